@@ -4,6 +4,7 @@
 // Bitmaps loaded from files are canvases too. Knows nothing of the game.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -139,6 +140,15 @@ class HxCanvas {
     void CopyTo(wxDC &dc, int dx, int dy, int sx, int sy, int cw, int ch) const;
 
   private:
+    // Narrows the rectangle to the canvas and the clip rectangle; false when
+    // nothing of it is left.
+    bool ClipRect(int &x, int &y, int &cw, int &ch) const;
+    // The same for a transfer from src: the source rectangle is narrowed to
+    // src as well, and sx, sy follow the destination's changes.
+    bool ClipTransfer(int &dx, int &dy, int &bw, int &bh, const HxCanvas &src, int &sx, int &sy) const;
+    uint8_t *At(int x, int y) { return &pix[((std::size_t)y * w + x) * 3]; }
+    const uint8_t *At(int x, int y) const { return &pix[((std::size_t)y * w + x) * 3]; }
+
     int w = 0, h = 0;
     std::vector<uint8_t> pix;
     HxPen pen;

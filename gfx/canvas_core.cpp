@@ -1,6 +1,7 @@
 // Pixel buffer and BMP files of the canvas.
 #include "gfx/canvas.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -98,4 +99,44 @@ bool HxCanvas::SaveBMP(const char *path) const {
     if (fclose(f) != 0)
         ok = false;
     return ok;
+}
+
+// Intersection of two rectangles, left in the first; false when empty.
+static bool Intersect(int &x, int &y, int &cw, int &ch, int x2, int y2, int w2, int h2) {
+    int l = x > x2 ? x : x2;
+    int t = y > y2 ? y : y2;
+    long long r = std::min((long long)x + cw, (long long)x2 + w2);
+    long long b = std::min((long long)y + ch, (long long)y2 + h2);
+    if (r <= l || b <= t)
+        return false;
+    x = l;
+    y = t;
+    cw = (int)(r - l);
+    ch = (int)(b - t);
+    return true;
+}
+
+bool HxCanvas::ClipRect(int &x, int &y, int &cw, int &ch) const {
+    if (cw <= 0 || ch <= 0 || !Intersect(x, y, cw, ch, 0, 0, w, h))
+        return false;
+    return clipW < 0 || Intersect(x, y, cw, ch, clipX, clipY, clipW, clipH);
+}
+
+bool HxCanvas::ClipTransfer(int &dx, int &dy, int &bw, int &bh, const HxCanvas &src, int &sx, int &sy) const {
+    int x = sx, y = sy;
+    if (bw <= 0 || bh <= 0 || !Intersect(x, y, bw, bh, 0, 0, src.w, src.h))
+        return false;
+    dx += x - sx;
+    dy += y - sy;
+    sx = x;
+    sy = y;
+    x = dx;
+    y = dy;
+    if (!ClipRect(x, y, bw, bh))
+        return false;
+    sx += x - dx;
+    sy += y - dy;
+    dx = x;
+    dy = y;
+    return true;
 }
