@@ -1,9 +1,14 @@
 #include "model/hex.h"
 
+#include "model/gamestate.h"
 #include "model/hextype.h"
+#include "model/texttoken.h"
+#include "model/tokenreader.h"
 
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <string>
 
 // ---- cities ----
 
@@ -185,4 +190,81 @@ void GetPortOffset(int dir, int *dx, int *dy) {
     case DIR_W: *dx = -7; *dy = 5; break;
     default: *dx = 0; *dy = 5; break;
     }
+}
+
+// ---- map file records ----
+
+// The one-character marks after a record: 'c' when a city record follows.
+static bool read_mark(TokenReader &in, bool *city) {
+    std::string mark;
+    if (!in.ReadToken(&mark))
+        return false;
+    *city = mark[0] == 'c';
+    return true;
+}
+
+MyCity *ReadCityRecord(TokenReader &in, bool *more) {
+    *more = false;
+    std::string token;
+    int kind, symbolPos, labelPos;
+    if (!in.ReadToken(&token) || !in.ReadInt(&kind) || !in.ReadInt(&symbolPos) || !in.ReadInt(&labelPos))
+        return nullptr;
+    if (MapVersion >= 9 && !read_mark(in, more))
+        return nullptr;
+    MyCity *city = new (std::nothrow) MyCity;
+    if (!city) {
+        // The record is read all the same, so the file goes on at the next one.
+        fprintf(stderr, "error: failed to alloc memory for city\n");
+        return nullptr;
+    }
+    char name[CITY_NAME_LEN];
+    snprintf(name, sizeof name, "%s", token.c_str());  // longer names are cut
+    token2text(name);
+    city->SetName(name);
+    city->SetKind((unsigned)kind);
+    city->SetSymbolPos(symbolPos);
+    city->SetLabelPos(labelPos);
+    return city;
+}
+
+bool ReadHexRecord(TokenReader &in, MyHex *hex) {
+    hex->ClearCities();
+    int v[13];
+    for (int &x : v)
+        if (!in.ReadInt(&x))
+            return false;
+    int terrain = v[0] & 0xff;
+    hex->SetTerrainType(terrain < HEX_TYPE_COUNT ? terrain : TERRAIN_NONE);
+    hex->SetBorderFlags(v[1]);
+    for (int i = 0; i <= HB_PORT; ++i)
+        hex->SetFeatureByte(i, v[2 + i]);
+    hex->SetHexNumber(v[11]);
+    hex->SetMapIdWord(v[12]);
+
+    // Bytes a file of a lower version doesn't carry stay 0.
+    int last = MapVersion >= 11 ? HB_BLEND : MapVersion >= 10 ? HB_TRAIL : MapVersion >= 9 ? HB_CANAL : HB_PORT;
+    for (int i = HB_PORT + 1; i < HEX_FEATURE_BYTES; ++i) {
+        int b = 0;
+        if (i <= last && !in.ReadInt(&b))
+            return false;
+        hex->SetFeatureByte(i, b);
+    }
+
+    bool city;
+    if (!read_mark(in, &city))
+        return false;
+    while (city) {
+        bool more;
+        MyCity *c = ReadCityRecord(in, &more);
+        if (in.Failed())
+            return false;
+        if (c)
+            hex->AppendCity(c);
+        city = more;  // before version 9 there is no mark: one city at most
+    }
+
+    if (hex->AnyMountain() || hex->AnyHighMountain() || hex->AnyHighMountainPass() || hex->AnyWadi() ||
+        hex->AnySaltDesert())
+        hex->SetSideFeatures();
+    return true;
 }
