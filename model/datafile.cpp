@@ -1,0 +1,25 @@
+#include "model/datafile.h"
+
+#include <dirent.h>
+#include <strings.h>
+#include <unistd.h>
+
+std::string DataFilePath(const std::string &name) {
+    if (name.empty() || access(name.c_str(), R_OK) == 0)
+        return name;
+    size_t slash = name.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : name.substr(0, slash + 1);
+    std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    DIR *dir = opendir(folder.c_str());
+    if (!dir)
+        return name;
+    std::string found = name;
+    while (dirent *e = readdir(dir)) {
+        if (strcasecmp(e->d_name, base.c_str()) == 0) {
+            found = slash == std::string::npos ? std::string(e->d_name) : folder + e->d_name;
+            break;
+        }
+    }
+    closedir(dir);
+    return found;
+}

@@ -1,0 +1,11 @@
+// Data files named inside other files (the chart and table a scenario names)
+// come from Windows, where names don't tell letter case apart: "QV.TEC" must
+// find qv.tec.
+#pragma once
+
+#include <string>
+
+// The path to open for a data file name: the name itself when it can be
+// opened, else an entry of its folder whose name matches it ignoring
+// letter case, else the name unchanged (so the open fails and is reported).
+std::string DataFilePath(const std::string &name);

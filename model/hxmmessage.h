@@ -1,0 +1,12 @@
+// Message boxes of the data-file readers. Their texts carry file names and
+// file contents, which are bytes (Latin-1); the caption is the program's.
+#pragma once
+
+#include <string>
+
+// printf into a string of any length.
+std::string StrPrintf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
+
+// A message box captioned "HXM" with an OK button and the given icon style
+// (wxICON_ERROR, wxICON_INFORMATION).
+void ShowHxmMessage(const std::string &text, long icon);
