@@ -1,0 +1,40 @@
+#include "mapview/tilepaths.h"
+
+#include <cstdio>
+
+const char *const FixedMapFolder = "bitmaps/map/";
+const char *const ImagesFolder = "bitmaps/images/";
+const char *const UnitsFolder = "bitmaps/units/";
+
+namespace {
+
+int tileSetChosen = 0;
+
+enum TileFolder { CLEAR, MUD, SNOW, FROST, MAP, TILE_FOLDERS };
+
+// Standard and alternative folder of each kind.
+const char *const folders[TILE_FOLDERS][2] = {
+    {"bitmaps/clear/", "bitmaps/clear-vkr/"}, {"bitmaps/mud/", "bitmaps/mud-vkr/"},
+    {"bitmaps/snow/", "bitmaps/snow-vkr/"},   {"bitmaps/frost/", "bitmaps/frost-vkr/"},
+    {"bitmaps/map/", "bitmaps/map-vkr/"},
+};
+
+const int PATH_BUFFER = 255;
+
+const char *TilePath(TileFolder folder, const char *file) {
+    static char buffers[TILE_FOLDERS][PATH_BUFFER];
+    snprintf(buffers[folder], PATH_BUFFER, "%s/%s", folders[folder][tileSetChosen ? 1 : 0], file ? file : "");
+    return buffers[folder];
+}
+
+}  // namespace
+
+void SelectTileSet(int tileSet) { tileSetChosen = tileSet; }
+
+int SelectedTileSet() { return tileSetChosen; }
+
+const char *ClearTilePath(const char *file) { return TilePath(CLEAR, file); }
+const char *MudTilePath(const char *file) { return TilePath(MUD, file); }
+const char *SnowTilePath(const char *file) { return TilePath(SNOW, file); }
+const char *FrostTilePath(const char *file) { return TilePath(FROST, file); }
+const char *MapTilePath(const char *file) { return TilePath(MAP, file); }
