@@ -1,5 +1,8 @@
 #include "mapview/tilepaths.h"
 
+#include "mapview/bitmapcheck.h"
+#include "model/hextype.h"
+
 #include <cstdio>
 
 const char *const FixedMapFolder = "bitmaps/map/";
@@ -38,3 +41,13 @@ const char *MudTilePath(const char *file) { return TilePath(MUD, file); }
 const char *SnowTilePath(const char *file) { return TilePath(SNOW, file); }
 const char *FrostTilePath(const char *file) { return TilePath(FROST, file); }
 const char *MapTilePath(const char *file) { return TilePath(MAP, file); }
+
+HxCanvas *LoadTerrainTile(int tileSlot, const char *file) {
+    switch (tileSlot) {
+    case TILE_CLEAR: return LoadBitmapSilent(ClearTilePath(file));
+    case TILE_MUD: return LoadBitmapSilent(MudTilePath(file));
+    case TILE_SNOW: return LoadBitmapSilent(SnowTilePath(file));
+    case TILE_FROST: return LoadBitmapSilent(FrostTilePath(file));
+    }
+    return nullptr;
+}

@@ -3,6 +3,8 @@
 // shows after the next start.
 #pragma once
 
+class HxCanvas;
+
 // 0 the standard tile set, any other value the alternative ("-vkr") one.
 void SelectTileSet(int tileSet);
 int SelectedTileSet();
@@ -17,6 +19,11 @@ const char *MudTilePath(const char *file);
 const char *SnowTilePath(const char *file);
 const char *FrostTilePath(const char *file);
 const char *MapTilePath(const char *file);
+
+// A terrain tile of a tile slot (TILE_CLEAR ... TILE_FROST) from its folder,
+// without any message when it is missing (null then, as for a slot outside
+// the four). Terrain tiles are never checked.
+HxCanvas *LoadTerrainTile(int tileSlot, const char *file);
 
 // Folders that are the same in both tile sets.
 extern const char *const FixedMapFolder;  // roads, river ice, hex mask, bridge hit

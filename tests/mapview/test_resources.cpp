@@ -9,6 +9,8 @@
 #include "mapview/mappens.h"
 #include "mapview/resources.h"
 #include "mapview/tilepaths.h"
+#include "model/hextype.h"
+#include "model/unittypes.h"
 
 #include <wx/filename.h>
 
@@ -212,6 +214,37 @@ TEST_F(ResourceLoadTest, MissingIceOfTheStandardFolderIsAskedForInEitherTileSet)
     EXPECT_EQ(1, std::count(rec.texts.begin(), rec.texts.end(), BitmapQuestion("bitmaps/map/w_minriver_ice.bmp")));
     LoadMapSymbols(maps);
     EXPECT_NE(nullptr, maps.bmp[MB_W_MINRIVER_ICE]);
+}
+
+TEST_F(ResourceLoadTest, TerrainTilesComeFromTheTileSetsFoldersWithoutQuestions) {
+    const int clearTerrain = 1;  // its tile file is clear.bmp
+    WriteBitmap("bitmaps/mud-vkr/clear.bmp");
+    WriteBitmap("bitmaps/frost/clear.bmp");
+    for (int tileSet : {0, 1}) {
+        SCOPED_TRACE(tileSet);
+        SelectTileSet(tileSet);
+        QuestionRecorder rec;
+        LoadHexTypeTiles(LoadTerrainTile);
+        EXPECT_TRUE(rec.texts.empty());  // nothing else is there, and no tile is asked for
+        EXPECT_EQ(nullptr, HexTypes[clearTerrain].tiles[TILE_CLEAR]);
+        EXPECT_EQ(tileSet == 1, HexTypes[clearTerrain].tiles[TILE_MUD] != nullptr);
+        EXPECT_EQ(tileSet == 0, HexTypes[clearTerrain].tiles[TILE_FROST] != nullptr);
+        FreeHexTypeTiles();
+    }
+    EXPECT_EQ(nullptr, LoadTerrainTile(TILE_SLOTS, "clear.bmp"));
+}
+
+TEST_F(ResourceLoadTest, AMissingUnitSymbolIsAskedForByItsPath) {
+    WriteBitmap("bitmaps/units/ampharmor.bmp");
+    QuestionRecorder rec;
+    LoadUnitTypeSymbols(LoadBitmapFile);
+    auto asked = [&](const char *path) {
+        return std::count(rec.texts.begin(), rec.texts.end(), BitmapQuestion(path)) > 0;
+    };
+    EXPECT_TRUE(asked("bitmaps/units/armor.bmp"));
+    EXPECT_TRUE(asked("bitmaps/units/hrn/sturm.bmp"));
+    EXPECT_FALSE(asked("bitmaps/units/ampharmor.bmp"));
+    FreeUnitTypeSymbols();
 }
 
 TEST_F(ResourceLoadTest, AnUnreadableFileCountsAsMissing) {

@@ -110,4 +110,29 @@ TEST(ComposedSymbols, CorpsMarkerIsMadeOnceInTheNationalitysColours) {
     SubTypes[1][5] = saved;
 }
 
+// The nationality tables compose their symbols through these routines.
+TEST(ComposedSymbols, NationalitiesGetSymbolsInTheirOwnColours) {
+    ComposeAirSymbols(CreateActiveAirgrpBitmap);
+    ComposeShipSymbols(CreateShipBitmap);
+    for (int side = 0; side < 2; ++side) {
+        for (int nat = 0; nat < AirNationalitiesInUse(side); ++nat) {
+            const AirSubType &a = GetAirSubType(side, nat);
+            if (!a.name[0])
+                continue;
+            ASSERT_NE(nullptr, a.activeSymbol) << side << "/" << nat;
+            EXPECT_EQ(a.textColour, a.activeSymbol->GetPixel(8, 1));
+            EXPECT_EQ(a.bgColour, a.activeSymbol->GetPixel(1, 1));
+        }
+        for (int nat = 0; nat < ShipNationalitiesInUse(side); ++nat) {
+            const ShipSubType &sh = GetShipSubType(side, nat);
+            if (!sh.name[0])
+                continue;
+            ASSERT_NE(nullptr, sh.symbol) << side << "/" << nat;
+            EXPECT_EQ(sh.fgColour, sh.symbol->GetPixel(8, 1));
+            EXPECT_EQ(sh.bgColour, sh.symbol->GetPixel(1, 1));
+        }
+    }
+    FreeNationalitySymbols();
+}
+
 }  // namespace
