@@ -2,9 +2,12 @@
 #include "common/hxmtest.h"
 #include "resources_fixture.h"
 
+#include "mapview/bitmapcheck.h"
 #include "mapview/mappens.h"
 #include "mapview/resources.h"
 #include "mapview/tilepaths.h"
+#include "model/hextype.h"
+#include "model/unittypes.h"
 
 #include <wx/filefn.h>
 
@@ -17,6 +20,8 @@ class RuntimeBitmapsTest : public HxmTest {
   protected:
     void TearDown() override {
         FreeMapGraphics(maps);
+        FreeHexTypeTiles();
+        FreeUnitTypeSymbols();
         SelectTileSet(0);
         if (!oldCwd.empty())
             wxSetWorkingDirectory(oldCwd);
@@ -39,7 +44,9 @@ TEST_F(RuntimeBitmapsTest, EveryBitmapLoadsWithoutAQuestionInBothTileSets) {
         SCOPED_TRACE(tileSet);
         SelectTileSet(tileSet);
         QuestionRecorder rec;
+        LoadHexTypeTiles(LoadTerrainTile);
         LoadMapGraphics(pens, maps);
+        LoadUnitTypeSymbols(LoadBitmapFile);
         LoadMapSymbols(maps);
         EXPECT_EQ(std::vector<std::string>(), rec.texts);
         for (int i = 0; i < MB_COUNT; ++i)
@@ -52,6 +59,11 @@ TEST_F(RuntimeBitmapsTest, EveryBitmapLoadsWithoutAQuestionInBothTileSets) {
             if (i != SYM_EMPTY1 && i != SYM_EMPTY2 && i != SYM_EMPTY3) {
                 EXPECT_NE(nullptr, SymbolBitmaps[i]) << "symbol " << i;
             }
+        for (int t = 0; t < HEX_TYPE_COUNT; ++t)
+            for (int slot = 0; slot < TILE_SLOTS; ++slot)
+                if (HexTypes[t].tileFile) {
+                    EXPECT_NE(nullptr, HexTypes[t].tiles[slot]) << "terrain " << t << " tile " << slot;
+                }
     }
 }
 
