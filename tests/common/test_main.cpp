@@ -4,6 +4,7 @@
 #include "common/hxmtest.h"
 
 #include <wx/init.h>
+#include <wx/utils.h>
 
 #include <cstdio>
 
@@ -42,8 +43,18 @@ int main(int argc, char **argv) {
     if (::testing::GTEST_FLAG(list_tests))
         return RUN_ALL_TESTS();
 
-    wxApp::SetInstance(new TestApp);
-    if (!wxEntryStart(argc, argv)) {
+    // A loaded machine can make the X server slow to take a new client; that
+    // says nothing about the code under test, so the start is tried again.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt)
+            wxMilliSleep(1000);
+        wxApp::SetInstance(new TestApp);
+        started = wxEntryStart(argc, argv);
+        if (!started)
+            wxApp::SetInstance(nullptr);
+    }
+    if (!started) {
         fprintf(stderr, "the toolkit could not start (no display?)\n");
         return 1;
     }
