@@ -10,7 +10,7 @@ namespace paint {
 
 // The two tile sets: the standard one looks like a printed paper map (pale
 // ground, terrain symbols, a hex grid); the alternative one ("-vkr" folders)
-// is painted in fuller colours with textures and no grid.
+// is painted in fuller colours with textures and a faint grid.
 struct Style {
     bool vkr = false;
 };

@@ -287,7 +287,7 @@ const UnitRow kUnits[] = {
     {"hrn/marrifle.bmp", "X wave bar"},
     {"hrn/mechrifle.bmp", "X wheels"},
     {"hrn/mg.bmp", "arrow2"},
-    {"hrn/mtdrifle.bmp", "X /"},
+    {"hrn/mtdrifle.bmp", "X //"},
     {"hrn/prtsncav.bmp", "/ L:P"},
     {"hrn/prtsnrifle.bmp", "X L:P"},
     {"hrn/rifle.bmp", "X spear"},

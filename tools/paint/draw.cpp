@@ -207,41 +207,10 @@ void Text(HxCanvas &c, int x, int y, const std::string &s, Col col, int scale) {
     }
 }
 
-// ---- raster transfers ----
-
-static Col combine(Col s, Col d, Rop rop) {
-    switch (rop) {
-    case R_COPY:
-        return s;
-    case R_AND:
-        return Col(s.r & d.r, s.g & d.g, s.b & d.b);
-    case R_OR:
-        return Col(s.r | d.r, s.g | d.g, s.b | d.b);
-    case R_XOR:
-        return Col(s.r ^ d.r, s.g ^ d.g, s.b ^ d.b);
-    case R_INVOR:
-        return Col((uint8_t)(~s.r | d.r), (uint8_t)(~s.g | d.g), (uint8_t)(~s.b | d.b));
-    }
-    return s;
-}
-
-void Blit(HxCanvas &dst, int dx, int dy, int w, int h, const HxCanvas &src, int sx, int sy, Rop rop) {
-    for (int j = 0; j < h; ++j)
-        for (int i = 0; i < w; ++i) {
-            int x = sx + i, y = sy + j;
-            if (x < 0 || y < 0 || x >= src.GetWidth() || y >= src.GetHeight())
-                continue;
-            int tx = dx + i, ty = dy + j;
-            if (tx < 0 || ty < 0 || tx >= dst.GetWidth() || ty >= dst.GetHeight())
-                continue;
-            dst.SetPixel(tx, ty, combine(src.GetPixel(x, y), dst.GetPixel(tx, ty), rop));
-        }
-}
-
 void MaskedBlit(HxCanvas &dst, int dx, int dy, int w, int h, const HxCanvas &pic, const HxCanvas &mask) {
-    Blit(dst, dx, dy, w, h, pic, 0, 0, R_XOR);
-    Blit(dst, dx, dy, w, h, mask, 0, 0, R_AND);
-    Blit(dst, dx, dy, w, h, pic, 0, 0, R_XOR);
+    dst.Blit(dx, dy, w, h, pic, 0, 0, HX_XOR);
+    dst.Blit(dx, dy, w, h, mask, 0, 0, HX_AND);
+    dst.Blit(dx, dy, w, h, pic, 0, 0, HX_XOR);
 }
 
 }  // namespace paint

@@ -44,11 +44,9 @@ double SegDist(Pt p, Pt a, Pt b);
 int TextWidth(const std::string &s, int scale = 1);
 void Text(HxCanvas &c, int x, int y, const std::string &s, Col col, int scale = 1);
 
-// Raster transfers for the preview maps, the same combinations the map
-// window uses: copy, AND, OR, XOR, inverted OR, and a picture drawn through
-// a mask (XOR, AND with the mask, XOR).
-enum Rop { R_COPY, R_AND, R_OR, R_XOR, R_INVOR };
-void Blit(HxCanvas &dst, int dx, int dy, int w, int h, const HxCanvas &src, int sx, int sy, Rop rop);
+// A picture drawn through a mask the way the map window does it: XOR with
+// the picture, AND with the mask, XOR with the picture; the picture shows
+// where the mask is black.
 void MaskedBlit(HxCanvas &dst, int dx, int dy, int w, int h, const HxCanvas &pic, const HxCanvas &mask);
 
 }  // namespace paint

@@ -315,9 +315,13 @@ void PaintHexside(HxCanvas &c, SideKind kind, Side s, const Style &st) {
     case HS_RWATER: {
         Col fill = kind == HS_WATER ? water : Mix(water, Col(150, 160, 160), 0.45);
         Col fleck = Mix(fill, kWhite, 0.35);
+        // The flecks lie where they would on the map, so neighbouring
+        // pictures join.
+        int ox = s == S_W ? 24 : (s == S_SE ? 16 : 0), oy = s == S_W ? 2 : 24;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < c.GetWidth(); ++x) {
-                bool dot = kind == HS_WATER ? (x + 2 * y) % 7 == 0 && y % 3 == 0 : (x % 4 == 0 && y % 4 == 2);
+                int mx = x + ox, my = y + oy;
+                bool dot = kind == HS_WATER ? (mx + 2 * my) % 7 == 0 && my % 3 == 0 : (mx % 5 == 0 && my % 4 == 2);
                 c.SetPixel(x, y, dot ? fleck : fill);
             }
         break;
@@ -360,7 +364,7 @@ void PaintHexside(HxCanvas &c, SideKind kind, Side s, const Style &st) {
         // The national border is the AND-drawn mask; the inner border is its
         // colour picture shown through it, so both share one pattern.
         bool copied = s == S_W;
-        Seg g = s == S_W ? Seg{{2.5, 0}, {2.5, (double)h - 1}} : Seg{{0, 0}, {16, 6}};
+        Seg g = s == S_W ? Seg{{2.5, 0}, {2.5, (double)h - 1}} : river_line(s, h);
         Col mark = kind == HS_BORDER ? kBlack : Col(200, 70, 190);
         c.Clear(copied ? land : kWhite);
         band(c, g, [&](Where w, int, int, Col &col) {

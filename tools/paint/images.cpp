@@ -104,9 +104,9 @@ void infobox(HxCanvas &c) {
     HxCanvas tile;
     const int mx = 8, my = 60;
     for (int r = 0; r < 3; ++r)
-        for (int col = 0; col < 7; ++col) {
-            PaintTile(tile, types[r][std::min(col, 5)], WX_CLEAR, st);
-            Blit(c, mx + 32 * col + 16 * (r % 2) - 16, my + 32 * r, 32, 32, tile, 0, 0, R_COPY);
+        for (int col = -1; col < 7; ++col) {
+            PaintTile(tile, types[r][std::max(0, std::min(col, 5))], WX_CLEAR, st);
+            c.Blit(mx + 32 * col + 16 * (r % 2) - 16, my + 32 * r, 32, 32, tile, 0, 0, HX_COPY);
         }
     // A counter on the map.
     HxCanvas sym(13, 11), size(11, 4);
@@ -115,8 +115,8 @@ void infobox(HxCanvas &c) {
     int cx = mx + 32 * 2 + 16 - 16 + 2, cy = my + 32 + 2;
     Fill(c, cx, cy, 28, 27, Col(149, 162, 116));
     Frame(c, cx, cy, 28, 27, kBlack);
-    Blit(c, cx + 7, cy + 6, 13, 11, sym, 0, 0, R_AND);
-    Blit(c, cx + 8, cy + 1, 11, 4, size, 0, 0, R_AND);
+    c.Blit(cx + 7, cy + 6, 13, 11, sym, 0, 0, HX_AND);
+    c.Blit(cx + 8, cy + 1, 11, 4, size, 0, 0, HX_AND);
     Text(c, cx + 9, cy + 19, "8-6", kBlack);
     Fill(c, 0, 0, w, my, kPaper);
     title(c, w / 2 - 17 * 5 / 2, 14, 5, Col(60, 50, 40));
@@ -316,7 +316,7 @@ void PaintImage(HxCanvas &c, Image im) {
         note_lines(c, 15, 17);
         HxCanvas sym(13, 11);
         PaintUnitSymbol(sym, "X");
-        Blit(c, 4, 3, 13, 11, sym, 0, 0, R_AND);
+        c.Blit(4, 3, 13, 11, sym, 0, 0, HX_AND);
         break;
     }
     case IM_AIRREPORT:
@@ -330,7 +330,7 @@ void PaintImage(HxCanvas &c, Image im) {
         HxCanvas ship(17, 10);
         PaintShip(ship, SH_DESTROYER);
         Replace(ship, kBlack, Col(30, 60, 150));
-        Blit(c, 2, 3, 16, 10, ship, 0, 0, R_AND);
+        c.Blit(2, 3, 16, 10, ship, 0, 0, HX_AND);
         break;
     }
     case IM_NOSUPPLY:

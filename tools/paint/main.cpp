@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -46,7 +45,27 @@ bool write_file(const std::string &root, const std::string &rel, const HxCanvas 
     return true;
 }
 
+// Pictures that an earlier run wrote and the list no longer has would be
+// loaded as if they belonged: they go.
+void remove_stale(const std::vector<paint::ArtFile> &files, const std::string &root) {
+    std::set<std::string> listed;
+    for (const paint::ArtFile &f : files)
+        listed.insert(f.path);
+    std::error_code ec;
+    std::vector<std::filesystem::path> stale;
+    for (auto it = std::filesystem::recursive_directory_iterator(std::filesystem::path(root) / "bitmaps", ec);
+         !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file() || it->path().extension() != ".bmp")
+            continue;
+        if (!listed.count(std::filesystem::relative(it->path(), root).generic_string()))
+            stale.push_back(it->path());
+    }
+    for (const auto &p : stale)
+        std::filesystem::remove(p, ec);
+}
+
 bool write_art(const std::vector<paint::ArtFile> &files, const std::string &root) {
+    remove_stale(files, root);
     for (const paint::ArtFile &f : files) {
         HxCanvas c(f.w, f.h);
         f.paint(c);
@@ -62,6 +81,7 @@ bool write_art(const std::vector<paint::ArtFile> &files, const std::string &root
 }
 
 bool write_probe(const std::vector<paint::ArtFile> &files, const std::string &root) {
+    remove_stale(files, root);
     std::map<uint32_t, std::string> seen;
     for (const paint::ArtFile &f : files) {
         HxColour col = paint::ProbeColour(f.path);
@@ -81,8 +101,8 @@ bool write_probe(const std::vector<paint::ArtFile> &files, const std::string &ro
 bool write_sheet(const std::vector<paint::ArtFile> &files, const std::string &file, const paint::SheetOptions &opt) {
     HxCanvas sheet = paint::ContactSheet(files, opt);
     wxInitAllImageHandlers();
-    wxImage img(sheet.GetWidth(), sheet.GetHeight(), false);
-    std::memcpy(img.GetData(), sheet.Data(), (size_t)sheet.GetWidth() * sheet.GetHeight() * 3);
+    wxImage img;
+    sheet.ToImage(img);
     if (!img.SaveFile(wxString::FromUTF8(file.c_str()), wxBITMAP_TYPE_PNG)) {
         std::fprintf(stderr, "hxmpaint: cannot write %s\n", file.c_str());
         return false;

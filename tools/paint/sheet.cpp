@@ -12,9 +12,7 @@ namespace {
 const Col kSheetBg(250, 250, 250), kFrameCol(200, 200, 200), kNameCol(40, 40, 40);
 
 void stretch(HxCanvas &dst, int dx, int dy, const HxCanvas &src, int z) {
-    for (int y = 0; y < src.GetHeight(); ++y)
-        for (int x = 0; x < src.GetWidth(); ++x)
-            Fill(dst, dx + z * x, dy + z * y, z, z, src.GetPixel(x, y));
+    dst.StretchBlit(dx, dy, z * src.GetWidth(), z * src.GetHeight(), src, 0, 0, src.GetWidth(), src.GetHeight());
 }
 
 std::string folder_of(const std::string &path) {
@@ -100,7 +98,7 @@ void draw_map(HxCanvas &m, Pictures &pic, const std::vector<std::vector<PHex>> &
     };
     m.Clear(Col(200, 200, 200));
     // Terrain.
-    each([&](const PHex &h, int x, int y) { Blit(m, x, y, 32, 32, pic.get(tile_name(h.type)), 0, 0, R_COPY); });
+    each([&](const PHex &h, int x, int y) { m.Blit(x, y, 32, 32, pic.get(tile_name(h.type)), 0, 0, HX_COPY); });
     // Blends.
     const int bx[3] = {-8, 0, 16}, by[3] = {2, 24, 24}, bw[3] = {16, 16, 16}, bh[3] = {28, 16, 16};
     each([&](const PHex &h, int x, int y) {
@@ -108,7 +106,7 @@ void draw_map(HxCanvas &m, Pictures &pic, const std::vector<std::vector<PHex>> &
             std::string p = prefix[s];
             const HxCanvas &mask = pic.get(tm + p + "mask.bmp");
             if (has(h, s, 'C'))
-                Blit(m, x + bx[s], y + by[s], bw[s], bh[s], pic.get(tm + p + "clear.bmp"), 0, 0, R_OR);
+                m.Blit(x + bx[s], y + by[s], bw[s], bh[s], pic.get(tm + p + "clear.bmp"), 0, 0, HX_OR);
             if (has(h, s, 'G') || has(h, s, 'W')) {
                 MaskedBlit(m, x + bx[s], y + by[s], bw[s], bh[s], pic.get(tm + p + "rough.bmp"), mask);
             }
@@ -120,7 +118,7 @@ void draw_map(HxCanvas &m, Pictures &pic, const std::vector<std::vector<PHex>> &
     });
     // Rivers, major rivers, canals.
     const int rx[3] = {-3, 0, 16}, ry[3] = {2, 29, 29};
-    auto plain = [&](const HxCanvas &c, int x, int y) { Blit(m, x, y, c.GetWidth(), c.GetHeight(), c, 0, 0, R_COPY); };
+    auto plain = [&](const HxCanvas &c, int x, int y) { m.Blit(x, y, c.GetWidth(), c.GetHeight(), c, 0, 0, HX_COPY); };
     for (const char *kind : {"r", "R", "c", "n"})
         each([&](const PHex &h, int x, int y) {
             for (int s = 0; s < 3; ++s) {
@@ -171,11 +169,11 @@ void draw_map(HxCanvas &m, Pictures &pic, const std::vector<std::vector<PHex>> &
     // Roads.
     each([&](const PHex &h, int x, int y) {
         if (has(h, 2, 'o'))
-            Blit(m, x + 16, y + 16, 16, 32, pic.get(fm + "se_road.bmp"), 0, 0, R_AND);
+            m.Blit(x + 16, y + 16, 16, 32, pic.get(fm + "se_road.bmp"), 0, 0, HX_AND);
         if (has(h, 1, 'o'))
-            Blit(m, x, y + 16, 16, 32, pic.get(fm + "sw_road.bmp"), 0, 0, R_AND);
+            m.Blit(x, y + 16, 16, 32, pic.get(fm + "sw_road.bmp"), 0, 0, HX_AND);
         if (has(h, 0, 'o'))
-            Blit(m, x - 16, y + 13, 32, 6, pic.get(fm + "w_road.bmp"), 0, 0, R_AND);
+            m.Blit(x - 16, y + 13, 32, 6, pic.get(fm + "w_road.bmp"), 0, 0, HX_AND);
     });
     // Forts and escarpments.
     each([&](const PHex &h, int x, int y) {
@@ -185,8 +183,8 @@ void draw_map(HxCanvas &m, Pictures &pic, const std::vector<std::vector<PHex>> &
         for (int d = 0; d < 6; ++d) {
             bool upright = d == 2 || d == 5;
             if (h.fort & (1 << d))
-                Blit(m, x + fx[d], y + fy[d], upright ? 4 : 12, upright ? 11 : 7,
-                     pic.get(tm + dir[d] + "fort.bmp"), 0, 0, R_AND);
+                m.Blit(x + fx[d], y + fy[d], upright ? 4 : 12, upright ? 11 : 7,
+                     pic.get(tm + dir[d] + "fort.bmp"), 0, 0, HX_AND);
             if (!h.fort && (h.esc & (1 << d)))
                 MaskedBlit(m, x + ex[d], y + ey[d], upright ? 4 : 12, upright ? 20 : 7, pic.get(tm + "esccolor.bmp"),
                            pic.get(tm + dir[d] + "escarpment.bmp"));
@@ -195,11 +193,11 @@ void draw_map(HxCanvas &m, Pictures &pic, const std::vector<std::vector<PHex>> &
     // Borders.
     each([&](const PHex &h, int x, int y) {
         if (has(h, 1, 'b'))
-            Blit(m, x, y + 29, 16, 6, pic.get(tm + "sw_border.bmp"), 0, 0, R_AND);
+            m.Blit(x, y + 29, 16, 6, pic.get(tm + "sw_border.bmp"), 0, 0, HX_AND);
         if (has(h, 2, 'b'))
-            Blit(m, x + 16, y + 29, 16, 6, pic.get(tm + "se_border.bmp"), 0, 0, R_AND);
+            m.Blit(x + 16, y + 29, 16, 6, pic.get(tm + "se_border.bmp"), 0, 0, HX_AND);
         if (has(h, 0, 'b'))
-            Blit(m, x - 3, y + 2, 4, 28, pic.get(tm + "w_border.bmp"), 0, 0, R_COPY);
+            m.Blit(x - 3, y + 2, 4, 28, pic.get(tm + "w_border.bmp"), 0, 0, HX_COPY);
         if (has(h, 1, 'i'))
             MaskedBlit(m, x, y + 29, 16, 6, pic.get(tm + "sw_iborder.bmp"), pic.get(tm + "sw_border.bmp"));
         if (has(h, 2, 'i'))
@@ -211,48 +209,48 @@ void draw_map(HxCanvas &m, Pictures &pic, const std::vector<std::vector<PHex>> &
     each([&](const PHex &h, int x, int y) {
         switch (h.city) {
         case 1:
-            Blit(m, x + 10, y + 10, 12, 12, pic.get(tm + "dotcity.bmp"), 0, 0, R_AND);
-            Blit(m, x + 10, y + 10, 12, 12, pic.get(tm + "dotcity.bmp"), 0, 0, R_INVOR);
-            Blit(m, x + 10, y + 10, 12, 12, pic.get(tm + "refcity.bmp"), 0, 0, R_AND);
+            m.Blit(x + 10, y + 10, 12, 12, pic.get(tm + "dotcity.bmp"), 0, 0, HX_AND);
+            m.Blit(x + 10, y + 10, 12, 12, pic.get(tm + "dotcity.bmp"), 0, 0, HX_OR_INVERT);
+            m.Blit(x + 10, y + 10, 12, 12, pic.get(tm + "refcity.bmp"), 0, 0, HX_AND);
             break;
         case 2:
-            Blit(m, x + 10, y + 10, 12, 12, pic.get(tm + "dotcity.bmp"), 0, 0, R_AND);
+            m.Blit(x + 10, y + 10, 12, 12, pic.get(tm + "dotcity.bmp"), 0, 0, HX_AND);
             break;
         case 3:
         case 4:
-            Blit(m, x + 5, y + 5, 22, 22, pic.get(tm + "citybgnd.bmp"), 0, 0, R_COPY);
-            Blit(m, x + 2, y + 2, 28, 28, pic.get(tm + (h.city == 3 ? "partialhex.bmp" : "fullhex.bmp")), 0, 0,
-                 R_AND);
+            m.Blit(x + 5, y + 5, 22, 22, pic.get(tm + "citybgnd.bmp"), 0, 0, HX_COPY);
+            m.Blit(x + 2, y + 2, 28, 28, pic.get(tm + (h.city == 3 ? "partialhex.bmp" : "fullhex.bmp")), 0, 0,
+                 HX_AND);
             break;
         case 5:
-            Blit(m, x + 8, y + 8, 16, 16, pic.get(tm + "fortress.bmp"), 0, 0, R_AND);
+            m.Blit(x + 8, y + 8, 16, 16, pic.get(tm + "fortress.bmp"), 0, 0, HX_AND);
             break;
         case 7:
-            Blit(m, x + 8, y + 8, 16, 16, pic.get(tm + "westwall.bmp"), 0, 0, R_AND);
+            m.Blit(x + 8, y + 8, 16, 16, pic.get(tm + "westwall.bmp"), 0, 0, HX_AND);
             break;
         case 11:
-            Blit(m, x + 8, y + 8, 16, 16, pic.get(tm + "ouvrage.bmp"), 0, 0, R_AND);
+            m.Blit(x + 8, y + 8, 16, 16, pic.get(tm + "ouvrage.bmp"), 0, 0, HX_AND);
             break;
         case 14:
-            Blit(m, x + 14, y + 14, 4, 4, pic.get(tm + "point_city.bmp"), 0, 0, R_AND);
+            m.Blit(x + 14, y + 14, 4, 4, pic.get(tm + "point_city.bmp"), 0, 0, HX_AND);
             break;
         case 15:
-            Blit(m, x + 13, y + 13, 5, 5, pic.get(tm + "refpoint.bmp"), 0, 0, R_AND);
+            m.Blit(x + 13, y + 13, 5, 5, pic.get(tm + "refpoint.bmp"), 0, 0, HX_AND);
             break;
         case 17:
-            Blit(m, x + 10, y + 10, 12, 12, pic.get(tm + "ironrefpt.bmp"), 0, 0, R_AND);
+            m.Blit(x + 10, y + 10, 12, 12, pic.get(tm + "ironrefpt.bmp"), 0, 0, HX_AND);
             break;
         case 18:
-            Blit(m, x + 10, y + 10, 12, 12, pic.get(tm + "coalrefpt.bmp"), 0, 0, R_AND);
+            m.Blit(x + 10, y + 10, 12, 12, pic.get(tm + "coalrefpt.bmp"), 0, 0, HX_AND);
             break;
         case 19:
             plain(pic.get(tm + "oasis.bmp"), x + 10, y + 10);
             break;
         case 20:
-            Blit(m, x + 8, y + 8, 16, 16, pic.get(tm + "oldfortress.bmp"), 0, 0, R_AND);
+            m.Blit(x + 8, y + 8, 16, 16, pic.get(tm + "oldfortress.bmp"), 0, 0, HX_AND);
             break;
         case 22:
-            Blit(m, x + 8, y + 8, 16, 16, pic.get(tm + "greatfortress.bmp"), 0, 0, R_AND);
+            m.Blit(x + 8, y + 8, 16, 16, pic.get(tm + "greatfortress.bmp"), 0, 0, HX_AND);
             break;
         default:
             break;
@@ -282,14 +280,14 @@ void draw_counter(HxCanvas &m, int x, int y, const HxCanvas &sym, const HxCanvas
     Fill(m, x, y, 28, 27, bg);
     Frame(m, x, y, 28, 27, Col(0, 0, 0));
     HxCanvas block(15, 11, ink);
-    Blit(m, x + 7, y + 6, 13, 11, block, 0, 0, R_XOR);
-    Blit(m, x + 7, y + 6, 13, 11, sym, 0, 0, R_AND);
-    Blit(m, x + 7, y + 6, 13, 11, block, 0, 0, R_XOR);
+    m.Blit(x + 7, y + 6, 13, 11, block, 0, 0, HX_XOR);
+    m.Blit(x + 7, y + 6, 13, 11, sym, 0, 0, HX_AND);
+    m.Blit(x + 7, y + 6, 13, 11, block, 0, 0, HX_XOR);
     int sw = size.GetWidth();
     int sx = sw == 15 ? x + 6 : x + 8;
-    Blit(m, sx, y + 1, sw, 4, block, 0, 0, R_XOR);
-    Blit(m, sx, y + 1, sw, 4, size, 0, 0, R_AND);
-    Blit(m, sx, y + 1, sw, 4, block, 0, 0, R_XOR);
+    m.Blit(sx, y + 1, sw, 4, block, 0, 0, HX_XOR);
+    m.Blit(sx, y + 1, sw, 4, size, 0, 0, HX_AND);
+    m.Blit(sx, y + 1, sw, 4, block, 0, 0, HX_XOR);
     Text(m, x + 9, y + 19, "4-4", ink);
 }
 

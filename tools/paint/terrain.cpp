@@ -245,11 +245,11 @@ void sea(Tile &t, Col water) {
         t.wave(q[0], q[1], crest);
 }
 
-void hexgrid(Tile &t) {
+void hexgrid(Tile &t, double strength) {
     for (int y = 0; y < 32; ++y)
         for (int x = 0; x < 32; ++x)
             if (GridDistance(x, y) <= 0.5)
-                t.px(x, y, Mix(t.at(x, y), Col(60, 56, 50), 0.38));
+                t.px(x, y, Mix(t.at(x, y), Col(60, 56, 50), strength));
 }
 
 }  // namespace
@@ -583,8 +583,8 @@ void PaintTile(HxCanvas &c, int type, int weather, const Style &st, bool grid) {
         break;
     }
 
-    if (grid && !v)
-        hexgrid(t);
+    if (grid)
+        hexgrid(t, v ? 0.16 : 0.38);
 }
 
 }  // namespace paint
