@@ -112,14 +112,15 @@ struct Tile {
         }
     }
     void palm(int x, int y) {
-        Col frond = Col(30, 120, 40), trunk = Col(110, 80, 40);
+        Col frond = Col(20, 90, 30), lit = Col(120, 190, 80), trunk = Col(130, 96, 50);
         Line(c, x, y, x, y + 4, trunk);
-        Line(c, x - 3, y + 1, x, y - 1, frond);
-        Line(c, x, y - 1, x + 3, y + 1, frond);
-        Line(c, x - 2, y - 2, x + 2, y - 2, frond);
+        Line(c, x - 3, y + 1, x - 1, y - 1, frond);
+        Line(c, x + 1, y - 1, x + 3, y + 1, frond);
+        Line(c, x - 3, y - 2, x + 3, y - 2, frond);
+        px(x, y - 1, frond);
         px(x, y - 3, frond);
-        px(x - 3, y + 2, frond);
-        px(x + 3, y + 2, frond);
+        px(x - 1, y - 2, lit);
+        px(x + 1, y - 2, lit);
     }
     void rock(int x, int y) {
         Col r = p.rock, dark = Shade(p.rock, 0.6), light = Mix(p.rock, Col(255, 255, 255), 0.35);
@@ -308,6 +309,26 @@ void PaintTile(HxCanvas &c, int type, int weather, const Style &st, bool grid) {
     case T_CLEAR:
         t.ground(g, v ? 0.08 : 0.04);
         t.speckle(Mix(g, p.crown, 0.35), v ? 0.06 : 0.025, 1);
+        if (weather == WX_MUD) {
+            // Wheel ruts and puddles.
+            Col rut = Shade(g, 0.72);
+            Line(c, 4, 11, 12, 9, rut);
+            Line(c, 18, 21, 27, 19, rut);
+            Line(c, 7, 24, 13, 23, rut);
+            Ellipse(c, 21, 9, 2.5, 1.2, Mix(p.water, white, 0.3));
+            Ellipse(c, 10, 18, 2, 1, Mix(p.water, white, 0.3));
+            Ellipse(c, 24, 26, 1.5, 1, Mix(p.water, white, 0.3));
+        } else if (weather == WX_FROST) {
+            // Hoar frost crystals.
+            static const int pos[][2] = {{7, 8}, {20, 7}, {13, 15}, {25, 16}, {6, 23}, {18, 25}};
+            for (auto &q : pos) {
+                t.px(q[0], q[1], white);
+                t.px(q[0] - 1, q[1], Mix(g, white, 0.6));
+                t.px(q[0] + 1, q[1], Mix(g, white, 0.6));
+                t.px(q[0], q[1] - 1, Mix(g, white, 0.6));
+                t.px(q[0], q[1] + 1, Mix(g, white, 0.6));
+            }
+        }
         break;
     case T_ROUGH:
         t.ground(Mix(g, p.rock, v ? 0.1 : 0.12), v ? 0.1 : 0.05);
@@ -472,11 +493,13 @@ void PaintTile(HxCanvas &c, int type, int weather, const Style &st, bool grid) {
         Col sand = Col(240, 220, 150);
         t.ground(sand, 0.05);
         t.speckle(Col(200, 170, 100), 0.08, 5);
-        Col dune = Col(190, 150, 80);
-        for (int k = 0; k < 3; ++k) {
-            int y0 = 8 + k * 9, x0 = 4 + (k % 2) * 8;
-            Line(t.c, x0, y0 + 2, x0 + 4, y0, dune);
-            Line(t.c, x0 + 5, y0, x0 + 10, y0 + 2, dune);
+        // Crescent dunes: a lit crest and its shadow.
+        Col crest = Col(252, 238, 190), shadow = Col(200, 160, 90);
+        static const int pos[][2] = {{5, 8}, {17, 6}, {11, 16}, {22, 18}, {5, 25}, {17, 27}};
+        for (auto &q : pos) {
+            Line(t.c, q[0], q[1] + 1, q[0] + 2, q[1], crest);
+            Line(t.c, q[0] + 3, q[1], q[0] + 6, q[1] + 1, crest);
+            Line(t.c, q[0] + 1, q[1] + 2, q[0] + 6, q[1] + 2, shadow);
         }
         break;
     }
@@ -506,8 +529,8 @@ void PaintTile(HxCanvas &c, int type, int weather, const Style &st, bool grid) {
     case T_JUNGLEMNT:
     case T_JUNGLESWAMP: {
         Col jungle = Col(70, 150, 70);
-        t.ground(jungle, 0.08);
-        t.speckle(Col(40, 110, 40), 0.12, 6);
+        t.ground(jungle, 0.06);
+        t.speckle(Col(50, 124, 50), 0.1, 6);
         if (type == T_JUNGLE) {
             static const int pos[][2] = {{8, 8}, {20, 6}, {14, 15}, {26, 15}, {6, 22}, {18, 24}, {27, 26}};
             for (auto &q : pos)
