@@ -356,6 +356,7 @@ const struct {
 };
 
 const long MENU_STYLE = 0;
+const size_t VIEW_MENU = 2;  // position in the menu bar
 
 wxMenu *BuildMenu(const MenuEntry *entries) {
     wxMenu *menu = new wxMenu("", MENU_STYLE);
@@ -513,7 +514,7 @@ void MyFrame::EnableMenus() {
     for (int id : gameItems)
         bar->Enable(id, true);
     std::vector<int> viewIds;
-    CollectIds(bar->GetMenu(2), viewIds);
+    CollectIds(bar->GetMenu(VIEW_MENU), viewIds);
     for (int id : viewIds)
         bar->Enable(id, true);
 
