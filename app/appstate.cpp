@@ -1,0 +1,6 @@
+#include "app/appstate.h"
+
+int MovementMode = MOVE_TACTICAL;
+int ShowPaths = 1;
+int TeleportMode = 0;
+int DialogActive = 0;

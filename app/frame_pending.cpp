@@ -1,0 +1,179 @@
+// Commands whose operations live in the scenario file commands, the phase
+// sequence, the settings, the rule editor, the about box, the unit list and
+// the map window. The event table routes their ids here already; each body
+// is the call of its operation once that operation exists.
+#include "app/hxm.h"
+
+#include <wx/event.h>
+
+// clang-format off
+
+// Scenario files
+void MyFrame::CmNew(wxCommandEvent &) {}
+void MyFrame::CmOpen(wxCommandEvent &) {}
+void MyFrame::CmInsert(wxCommandEvent &) {}
+void MyFrame::CmSave(wxCommandEvent &) {}
+void MyFrame::CmSaveAs(wxCommandEvent &) {}
+void MyFrame::CmRecentFile1(wxCommandEvent &) {}
+void MyFrame::CmRecentFile2(wxCommandEvent &) {}
+void MyFrame::CmRecentFile3(wxCommandEvent &) {}
+void MyFrame::CmRecentFile4(wxCommandEvent &) {}
+void MyFrame::CmRecentFile5(wxCommandEvent &) {}
+void MyFrame::CmChangeCRT(wxCommandEvent &) {}
+void MyFrame::CmChangeTEC(wxCommandEvent &) {}
+
+// Phase sequence and game state
+void MyFrame::CmEndPhase(wxCommandEvent &) {}
+void MyFrame::CmSetupMode(wxCommandEvent &) {}
+void MyFrame::CmChangePlayer(wxCommandEvent &) {}
+void MyFrame::CmTimeJump(wxCommandEvent &) {}
+void MyFrame::CmSetWeather(wxCommandEvent &) {}
+
+// Settings, rules and the about box
+void MyFrame::CmSettings(wxCommandEvent &) {}
+void MyFrame::CmRules(wxCommandEvent &) {}
+void MyFrame::CmAbout(wxCommandEvent &) {}
+
+// Unit list
+void MyFrame::CmEditUnit(wxCommandEvent &) {}
+void MyFrame::CmRemoveFromPlay(wxCommandEvent &) {}
+void MyFrame::CmSelectAll(wxCommandEvent &) {}
+void MyFrame::CmUnselectAll(wxCommandEvent &) {}
+
+// Map window: map commands, movement, air and ground combat
+void MyFrame::CmRemoveAllCombatReports(wxCommandEvent &) {}
+void MyFrame::CmReplacementPool(wxCommandEvent &) {}
+void MyFrame::CmAirReplacementPool(wxCommandEvent &) {}
+void MyFrame::CmAxisStatistics(wxCommandEvent &) {}
+void MyFrame::CmAlliedStatistics(wxCommandEvent &) {}
+void MyFrame::CmLosses(wxCommandEvent &) {}
+void MyFrame::CmViewCRT(wxCommandEvent &) {}
+void MyFrame::CmAllREsToDefault(wxCommandEvent &) {}
+void MyFrame::CmAllZOCsToDefault(wxCommandEvent &) {}
+void MyFrame::CmZoomIn(wxCommandEvent &) {}
+void MyFrame::CmZoomOut(wxCommandEvent &) {}
+void MyFrame::CmZoom100(wxCommandEvent &) {}
+void MyFrame::CmSearchUnit(wxCommandEvent &) {}
+void MyFrame::CmSearchCity(wxCommandEvent &) {}
+void MyFrame::CmSearchHex(wxCommandEvent &) {}
+void MyFrame::CmSearchAgain(wxCommandEvent &) {}
+void MyFrame::CmShowMotorizedUnits(wxCommandEvent &) {}
+void MyFrame::CmShowArmoredUnits(wxCommandEvent &) {}
+void MyFrame::CmShowArtilleryUnits(wxCommandEvent &) {}
+void MyFrame::CmShowConstructionUnits(wxCommandEvent &) {}
+void MyFrame::CmShowRailroadEngineers(wxCommandEvent &) {}
+void MyFrame::CmShowTrucks(wxCommandEvent &) {}
+void MyFrame::CmShowIllegalStacks(wxCommandEvent &) {}
+void MyFrame::CmShowCadres(wxCommandEvent &) {}
+void MyFrame::CmShowPlanes(wxCommandEvent &) {}
+void MyFrame::CmShowFlyingPlanes(wxCommandEvent &) {}
+void MyFrame::CmShowAbortedPlanes(wxCommandEvent &) {}
+void MyFrame::CmShowInoperativePlanes(wxCommandEvent &) {}
+void MyFrame::CmShowAirbases(wxCommandEvent &) {}
+void MyFrame::CmShowWeatherZoneA(wxCommandEvent &) {}
+void MyFrame::CmShowWeatherZoneB(wxCommandEvent &) {}
+void MyFrame::CmShowWeatherZoneC(wxCommandEvent &) {}
+void MyFrame::CmShowWeatherZoneD(wxCommandEvent &) {}
+void MyFrame::CmShowWeatherZoneE(wxCommandEvent &) {}
+void MyFrame::CmShowWeatherZoneF(wxCommandEvent &) {}
+void MyFrame::CmShowWeatherZoneG(wxCommandEvent &) {}
+void MyFrame::CmHexInfo(wxCommandEvent &) {}
+void MyFrame::CmStackInfo(wxCommandEvent &) {}
+void MyFrame::CmTextNote(wxCommandEvent &) {}
+void MyFrame::CmStatusMarker(wxCommandEvent &) {}
+void MyFrame::CmMulberry(wxCommandEvent &) {}
+void MyFrame::CmBalloonBarrage(wxCommandEvent &) {}
+void MyFrame::CmContestedHex(wxCommandEvent &) {}
+void MyFrame::CmChangeHexOwner(wxCommandEvent &) {}
+void MyFrame::CmMakeHexNeutral(wxCommandEvent &) {}
+void MyFrame::CmToggleUnsupplied(wxCommandEvent &) {}
+void MyFrame::CmToggleSpecialSupply(wxCommandEvent &) {}
+void MyFrame::CmToggleIsolated(wxCommandEvent &) {}
+void MyFrame::CmBreakRailroad(wxCommandEvent &) {}
+void MyFrame::CmRepair(wxCommandEvent &) {}
+void MyFrame::CmRepairBridge(wxCommandEvent &) {}
+void MyFrame::CmBreakBridge(wxCommandEvent &) {}
+void MyFrame::CmAirbaseHits(wxCommandEvent &) {}
+void MyFrame::CmAirbaseUsage(wxCommandEvent &) {}
+void MyFrame::CmPortHits(wxCommandEvent &) {}
+void MyFrame::CmPortUsage(wxCommandEvent &) {}
+void MyFrame::CmDestroyPort(wxCommandEvent &) {}
+void MyFrame::CmCDHits(wxCommandEvent &) {}
+void MyFrame::CmHarassmentHits(wxCommandEvent &) {}
+void MyFrame::CmAxisMines(wxCommandEvent &) {}
+void MyFrame::CmAlliedMines(wxCommandEvent &) {}
+void MyFrame::CmNewUnit(wxCommandEvent &) {}
+void MyFrame::CmNewAirGroup(wxCommandEvent &) {}
+void MyFrame::CmNewShip(wxCommandEvent &) {}
+void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
+void MyFrame::CmDestroyUnits(wxCommandEvent &) {}
+void MyFrame::CmMoveToReplPool(wxCommandEvent &) {}
+void MyFrame::CmToggleOperative(wxCommandEvent &) {}
+void MyFrame::CmChangeUnitSide(wxCommandEvent &) {}
+void MyFrame::CmUnitMover(wxCommandEvent &) {}
+void MyFrame::CmMoveEast(wxCommandEvent &) {}
+void MyFrame::CmMoveNortheast(wxCommandEvent &) {}
+void MyFrame::CmMoveSoutheast(wxCommandEvent &) {}
+void MyFrame::CmMoveWest(wxCommandEvent &) {}
+void MyFrame::CmMoveNorthwest(wxCommandEvent &) {}
+void MyFrame::CmMoveSouthwest(wxCommandEvent &) {}
+void MyFrame::CmEnterOverstack(wxCommandEvent &) {}
+void MyFrame::CmLeaveOverstack(wxCommandEvent &) {}
+void MyFrame::CmBoardTrain(wxCommandEvent &) {}
+void MyFrame::CmLeaveTrain(wxCommandEvent &) {}
+void MyFrame::CmBoardShip(wxCommandEvent &) {}
+void MyFrame::CmLeaveShip(wxCommandEvent &) {}
+void MyFrame::CmIncreaseMP(wxCommandEvent &) {}
+void MyFrame::CmDecreaseMP(wxCommandEvent &) {}
+void MyFrame::CmUndoMovement(wxCommandEvent &) {}
+void MyFrame::CmTakeoff(wxCommandEvent &) {}
+void MyFrame::CmStage(wxCommandEvent &) {}
+void MyFrame::CmFightAirCombat(wxCommandEvent &) {}
+void MyFrame::CmAssignMission(wxCommandEvent &) {}
+void MyFrame::CmFireAA(wxCommandEvent &) {}
+void MyFrame::CmResolveBombing(wxCommandEvent &) {}
+void MyFrame::CmLand(wxCommandEvent &) {}
+void MyFrame::CmCapToInterception(wxCommandEvent &) {}
+void MyFrame::CmCapToEscort(wxCommandEvent &) {}
+void MyFrame::CmCancelOrders(wxCommandEvent &) {}
+void MyFrame::CmResolveCombat(wxCommandEvent &) {}
+void MyFrame::CmAdvance(wxCommandEvent &) {}
+void MyFrame::CmNavalPatrol(wxCommandEvent &) {}
+void MyFrame::CmDamageAirbase(wxCommandEvent &) {}
+void MyFrame::CmBuildFort(wxCommandEvent &) {}
+void MyFrame::CmBuildAirfield(wxCommandEvent &) {}
+void MyFrame::CmBuildTempAirfield(wxCommandEvent &) {}
+void MyFrame::CmRegaugeRail(wxCommandEvent &) {}
+void MyFrame::CmRebuildPort(wxCommandEvent &) {}
+void MyFrame::CmCombatInfo(wxCommandEvent &) {}
+void MyFrame::CmCancelAttack(wxCommandEvent &) {}
+void MyFrame::CmCancelAirAttack(wxCommandEvent &) {}
+void MyFrame::CmVisibleToAxis(wxCommandEvent &) {}
+void MyFrame::CmVisibleToAllied(wxCommandEvent &) {}
+void MyFrame::CmVisibleToNeutral(wxCommandEvent &) {}
+void MyFrame::CmAllToAxis(wxCommandEvent &) {}
+void MyFrame::CmAllToAllied(wxCommandEvent &) {}
+void MyFrame::CmAllToNeutral(wxCommandEvent &) {}
+void MyFrame::CmToggleAttackSupply(wxCommandEvent &) {}
+void MyFrame::CmUpdateSupplyStatus(wxCommandEvent &) {}
+void MyFrame::CmUpdateIsolationStatus(wxCommandEvent &) {}
+void MyFrame::CmLayMine(wxCommandEvent &) {}
+void MyFrame::CmSweepMine(wxCommandEvent &) {}
+void MyFrame::CmMinus30MP(wxCommandEvent &) {}
+void MyFrame::CmUnitInfo(wxCommandEvent &) {}
+void MyFrame::CmRestoreAFCapacity(wxCommandEvent &) {}
+void MyFrame::CmMapInfo(wxCommandEvent &) {}
+void MyFrame::CmScrollUp(wxCommandEvent &) {}
+void MyFrame::CmScrollDown(wxCommandEvent &) {}
+void MyFrame::CmScrollLeft(wxCommandEvent &) {}
+void MyFrame::CmScrollRight(wxCommandEvent &) {}
+void MyFrame::CmNoOp(wxCommandEvent &) {}
+void MyFrame::CmTakeoff2(wxCommandEvent &) {}
+void MyFrame::CmRemoveCounter(wxCommandEvent &) {}
+void MyFrame::CmNewAttackMarker(wxCommandEvent &) {}
+void MyFrame::CmNewDefenceMarker(wxCommandEvent &) {}
+void MyFrame::CmAllREsToDefault2(wxCommandEvent &) {}
+void MyFrame::CmCheckStacking(wxCommandEvent &) {}
+void MyFrame::CmConvertNationalityToAxis(wxCommandEvent &) {}
+void MyFrame::CmConvertNationalityToAllied(wxCommandEvent &) {}
+// clang-format on
