@@ -105,6 +105,13 @@ int MyUnit::GetRailFactor() {
     return factor[ToTrain1MP != 0][ma - 1];
 }
 
+// The class the unit type gives, else neutral for a motorized unit.
+static int default_class(int typeClass, int motorized) {
+    if (typeClass)
+        return typeClass;
+    return motorized ? AEC_NEUTRAL : AEC_NONE;
+}
+
 int MyUnit::GetAECA() {
     if (IsLongOutOfSupply())
         return AEC_NONE;
@@ -112,9 +119,7 @@ int MyUnit::GetAECA() {
         return AEC_FULL;
     if (IsSpanishRepublican() && type == UT_LIGHT_ARMOR)
         return AEC_HALF;
-    if (int cls = GetUnitType(type).aeca)
-        return cls;
-    return IsMotorized() ? AEC_NEUTRAL : AEC_NONE;
+    return default_class(GetUnitType(type).aeca, IsMotorized());
 }
 
 static const int NAT_FINNISH = 4;   // Axis
@@ -131,9 +136,7 @@ int MyUnit::GetAECD() {
         return AEC_HALF;
     if (IsSpanishRepublican() && type == UT_ARMOR)
         return AEC_HALF;
-    if (int cls = GetUnitType(type).aecd)
-        return cls;
-    return IsMotorized() ? AEC_NEUTRAL : AEC_NONE;
+    return default_class(GetUnitType(type).aecd, IsMotorized());
 }
 
 int MyUnit::GetATEC() {
@@ -153,13 +156,9 @@ int MyUnit::GetATEC() {
         return AEC_HALF;
     if (IsSpanishRepublican() && type == UT_MECHANIZED)
         return AEC_HALF;
-    if (int cls = GetUnitType(type).atec)
+    if (int cls = default_class(GetUnitType(type).atec, IsMotorized()))
         return cls;
-    if (IsMotorized())
-        return AEC_NEUTRAL;
-    if (IsGerman() && Year > 43 && Month > 5)
-        return AEC_NEUTRAL;
-    return AEC_NONE;
+    return IsGerman() && Year > 43 && Month > 5 ? AEC_NEUTRAL : AEC_NONE;
 }
 
 int MyUnit::IsGerman() const {
