@@ -152,6 +152,16 @@ TEST_F(UnitDraw, FrameOrInnerArea) {
     EXPECT_EQ(HX_BLACK, canvas.GetTextForeground());
 }
 
+// A file may hold numbers outside the tables: the picture comes out in the
+// empty record's colours, without a symbol.
+TEST_F(UnitDraw, TypeAndNationalityOutsideTheTables) {
+    MyUnit u;
+    Make(u, 1, 250, 200, SIZE_DIVISION, 4, 4, 3);
+    Draw(u);
+    EXPECT_EQ(0u, pixels_of(canvas, BACKGROUND, X, Y, 28, 27).size());
+    EXPECT_EQ(HX_BLACK, canvas.GetPixel(X + 13, Y + 10));
+}
+
 TEST_F(UnitDraw, TypeSymbolWithOverlays) {
     MyUnit u;
     Make(u, 0, 20, 0, SIZE_NONE, 4, 4, 3);

@@ -221,6 +221,14 @@ TEST_F(UnitText, DetailLine) {
               long_text(u2, 1));
 }
 
+// A file may hold numbers outside the tables; the texts show empty names.
+TEST_F(UnitText, TypeAndNationalityOutsideTheTables) {
+    MyUnit u;
+    Make(u, 1, 250, 200, SIZE_DIVISION, 4, 4, 3);
+    EXPECT_EQ(" XX           ", short_text(u));
+    EXPECT_EQ("  division   4-3", long_text(u));
+}
+
 TEST_F(UnitText, ClassNames) {
     OneTenthAEC = 0;
     const char *expected[] = {"none", "full", "half", "neutral", "unknow", "1/7", "unknow"};
