@@ -20,6 +20,10 @@ enum CounterKind {
 
 const int REPLAY_LEN = 50;  // direction letters kept, newest first
 
+// Size of the buffers given to GetShortText and GetLongText; no kind writes
+// more, the closing zero included.
+const int COUNTER_TEXT_SIZE = 512;
+
 class Counter {
   public:
     Counter() = default;
