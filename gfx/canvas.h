@@ -114,6 +114,9 @@ class HxCanvas {
     // Closed outline through the points, offset by dx, dy; filled with the
     // brush unless it is transparent.
     void DrawPolygon(int n, const HxPoint *points, int dx = 0, int dy = 0);
+    // The ellipse inscribed in the w x h box at x, y: its rim in the pen,
+    // inside in the brush.
+    void DrawEllipse(int x, int y, int ew, int eh);
 
     // ---- text ----
     void SetTextForeground(HxColour c) { textFg = c; }

@@ -1,4 +1,4 @@
-// Lines, points, rectangles and polygons drawn pixel-exact, without
+// Lines, points, rectangles, polygons and ellipses drawn pixel-exact, without
 // antialiasing.
 #include "gfx/canvas.h"
 
@@ -149,4 +149,31 @@ void HxCanvas::DrawPolygon(int n, const HxPoint *points, int dx, int dy) {
     if (!brush.transparent)
         FillPolygon(*this, pts, brush.colour);
     PenOutline(*this, pen, pts);
+}
+
+// A pixel belongs to the ellipse when its centre lies inside the ellipse
+// through the box's outer pixel centres widened by half a pixel; the rim is
+// every such pixel with a side neighbour outside.
+void HxCanvas::DrawEllipse(int x, int y, int ew, int eh) {
+    if (ew <= 0 || eh <= 0)
+        return;
+    const double rx = ew / 2.0, ry = eh / 2.0;
+    const double cx = (ew - 1) / 2.0, cy = (eh - 1) / 2.0;
+    auto inside = [&](int i, int j) {
+        if (i < 0 || j < 0 || i >= ew || j >= eh)
+            return false;
+        const double dx = (i - cx) / rx, dy = (j - cy) / ry;
+        return dx * dx + dy * dy <= 1.0;
+    };
+    if (!brush.transparent)
+        for (int j = 0; j < eh; ++j)
+            for (int i = 0; i < ew; ++i)
+                if (inside(i, j))
+                    SetPixel(x + i, y + j, brush.colour);
+    if (pen.style == HX_TRANSPARENT_PEN)
+        return;
+    for (int j = 0; j < eh; ++j)
+        for (int i = 0; i < ew; ++i)
+            if (inside(i, j) && (!inside(i - 1, j) || !inside(i + 1, j) || !inside(i, j - 1) || !inside(i, j + 1)))
+                Stamp(*this, pen, x + i, y + j);
 }

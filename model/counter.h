@@ -21,8 +21,8 @@ enum CounterKind {
 const int REPLAY_LEN = 50;  // direction letters kept, newest first
 
 // Size of the buffers given to GetShortText and GetLongText; no kind writes
-// more, the closing zero included.
-const int COUNTER_TEXT_SIZE = 512;
+// more, the closing zero included (the longest is a note's title and text).
+const int COUNTER_TEXT_SIZE = 1024;
 
 class Counter {
   public:

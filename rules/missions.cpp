@@ -1,0 +1,41 @@
+#include "rules/missions.h"
+
+#include <cstdio>
+
+static const char *const MissionNames[MISSION_ESCORT + 1] = {
+    "",
+    "ground support",
+    "airfield bombing",
+    "railroad bombing",
+    "harassment bombing",
+    "ship in port bombing",
+    "defensive air support",
+    "plane bombing",
+    "naval patrol",
+    "coastal fortification bombing",
+    "general purpose tactical bombing",
+    "port bombing",
+    "strategic rail marshal yard bombing",
+    "strategic port bombing",
+    "general strategic bombing",
+    "bombing",
+    "airdrop",
+    "transport",
+    "minelaying",
+    "intercept",
+    "combat air patrol",
+    "transfer",
+    "staging",
+    "escort",
+};
+
+const char *mission2name(int code) {
+    if (code >= 0 && code <= MISSION_ESCORT)
+        return MissionNames[code];
+    if (code > MISSION_ESCORT && code <= MISSION_ESCORT + MISSION_LAST_ESCORTED) {
+        static char escort[64];
+        snprintf(escort, sizeof escort, "escort %s", MissionNames[code - MISSION_ESCORT]);
+        return escort;
+    }
+    return "";
+}
