@@ -23,3 +23,7 @@ std::string DataFilePath(const std::string &name) {
     closedir(dir);
     return found;
 }
+
+bool IsPlainFileName(const std::string &name) {
+    return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}

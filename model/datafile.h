@@ -9,3 +9,7 @@
 // opened, else an entry of its folder whose name matches it ignoring
 // letter case, else the name unchanged (so the open fails and is reported).
 std::string DataFilePath(const std::string &name);
+
+// A data file name read from a file is a bare file name: one with a folder
+// part (either separator) or ".." is refused and treated as missing.
+bool IsPlainFileName(const std::string &name);

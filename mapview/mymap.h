@@ -1,0 +1,220 @@
+// The map window: the scrolled window on the right of the main frame that
+// shows the game map. It owns the map (one MyHex and one MySit for every
+// hex), the pens and bitmaps the map is drawn with, the tables of losses and
+// the names of the files in use, and the game operations of the rest of the
+// program are its methods.
+//
+// Drawing goes to a back buffer the size of the client area (window pixels);
+// the paint handler only copies the parts the toolkit asks for. Whatever
+// asks the window to repaint an area (Refresh, RefreshRect) marks that area
+// for the painter, which draws it into the buffer before it is shown.
+// Outlines and the progress box are drawn into the buffer and shown without
+// repainting the map under them.
+#pragma once
+
+#include "gfx/canvas.h"
+#include "mapview/mappens.h"
+#include "model/tec.h"
+#include "rules/crt.h"
+
+#include <wx/region.h>
+#include <wx/scrolwin.h>
+
+#include <string>
+#include <vector>
+
+struct MapBitmaps;
+class MyHex;
+class MySit;
+class MyUnitWindow;
+class MyInfoBar;
+class TokenReader;
+class wxTimer;
+class wxTimerEvent;
+
+// Largest number of rows or columns a map file may give.
+const int MAX_MAP_SIDE = 1000;
+// Whether a map of this size can be made (1 to MAX_MAP_SIDE each way).
+bool IsValidMapSize(int width, int height);
+
+// The seven zoom factors; the map is shown at 1 / factor of its size.
+const int ZOOM_STEPS = 7;
+extern const float ZoomSteps[ZOOM_STEPS];
+
+const int MAP_TIMER_ID = 12345;
+const int NO_RANGE_BUDGET = 9999;
+
+// Losses by year within the century, month, turn slot and side.
+const int LOSS_YEARS = 100;
+typedef int LossTable[LOSS_YEARS][12][2][2];
+
+class MyMap : public wxScrolledWindow {
+  public:
+    // The style is ignored: the window always has both scroll bars.
+    MyMap(wxWindow *parent, wxWindowID id, const wxPoint &pos, const wxSize &size, long style);
+    ~MyMap() override;
+    MyMap(const MyMap &) = delete;
+    MyMap &operator=(const MyMap &) = delete;
+
+    // ---- map storage ----
+    // Makes the rows of empty hexes and situations for width x height; ends
+    // the program when memory runs out.
+    void AllocMap();
+    // Destroys every hex, city, situation and counter and the rows; width
+    // and height stay as they were. The selection goes back into its hex
+    // first, and the selected and highlighted hex are forgotten.
+    void FreeMap();
+    int IsOnMap(int c, int r) const { return c >= 0 && c < width && r >= 0 && r < height; }
+    // Null off the map.
+    MyHex *GetHex(int c, int r) const;
+    MySit *GetSit(int c, int r) const;
+
+    void SetUnitWindow(MyUnitWindow *w) { unitWindow = w; }
+    void SetInfoBar(MyInfoBar *b) { infoBar = b; }
+    void SetMovementMode(int mode) { movementMode = mode; }
+
+    // ---- geometry (view positions are map pixels from the client area's
+    // top-left corner: a window pixel times the zoom factor) ----
+    void PixelToHex(int &x, int &y) const;
+    void HexToPixel(int &c, int &r) const;
+    int GetHexsideAt(int x, int y) const;
+    // Writes the neighbour across the hexside also when it lies off the map;
+    // 1 when it is on the map. A value that is no direction bit returns 0
+    // and writes nothing.
+    int GetAdjacentHex(int dir, int c, int r, int *nc, int *nr) const;
+    static int OppositeDir(int dir);
+    static int ReverseDir(int dir) { return OppositeDir(dir); }
+
+    // ---- zoom and scrolling ----
+    // Scroll range for the map at the current zoom and the view start at map
+    // pixel (x, y); a negative x or y keeps the view where it is. No repaint.
+    void SetMapScrollbars(int x, int y);
+    void SetZoom(float factor);
+    // step < 0 zooms in, > 0 out, 0 back to full size.
+    void Zoom(int step);
+    float GetZoom() const { return zoom; }
+    void CenterOnHex(int c, int r);
+
+    // ---- outlines ----
+    // Outlines the hex: the selection outline, which the painter draws again
+    // after each paint, or with mark set a red outline that lasts until its
+    // area is painted again.
+    void HiliteHex(int c, int r, int mark);
+    // Erases the outline of the selected hex `cur` and forgets the
+    // highlighted hex.
+    void UnhiliteHex();
+    void GetHighlightedHex(int *c, int *r) const {
+        *c = hiliteX;
+        *r = hiliteY;
+    }
+
+    // ---- map file ----
+    // Starts a new game's map from a map file: 1 on success.
+    int LoadMap(const char *path);
+    // Reads the map file named by the map file name into the map, whose size
+    // must be the file's. A name taken from a scenario file (plainName) is a
+    // bare file name; one with a folder part is treated as missing. 1 on
+    // success.
+    int ReadMapFile(bool plainName);
+    // The progress box of the file readers, drawn and shown at once; its
+    // bar is filled by ProgressRow.
+    void DrawProgress(const char *caption);
+    // Moves the progress bar on after a row of `rows` was read.
+    void ProgressRow(int row, int rows);
+
+    // ---- combat results table and terrain effects chart ----
+    void LoadBuiltInCRT() { crt.LoadBuiltInCRT(); }
+    int LoadCRT() { return crt.LoadCRT(); }
+    int LoadCRTFile(const char *name) { return crt.LoadCRTFile(name); }
+    void ShowCRT() const { crt.ShowCRT(); }
+    void LoadBuiltInTEC() { tec.LoadBuiltInTEC(); }
+    int LoadTEC(const char *path) { return tec.LoadTEC(path); }
+    int LoadTECFile(const char *name) { return tec.LoadTECFile(name); }
+
+    // ---- drawing ----
+    // The back buffer, in window pixels.
+    HxCanvas &GetBuffer() { return buffer; }
+    // Shows the buffer's rectangle as it is, without painting the map there.
+    void ShowBufferRect(const wxRect &rect);
+    // Any repaint request also marks the area for the painter.
+    void Refresh(bool eraseBackground = true, const wxRect *rect = nullptr) override;
+    // The part of the client area the painter has to draw again.
+    const wxRegion &GetDirtyRegion() const { return dirty; }
+
+    // ---- fields ----
+    int previewDrawn = 0;  // a path preview line is on the window
+    int previewEndX = -1, previewEndY = -1;
+    int rangeRedraw = 0;                  // set before a repaint by the range display (1) or takeoff (2)
+    int lastRangeBudget[4] = {NO_RANGE_BUDGET, NO_RANGE_BUDGET, NO_RANGE_BUDGET, NO_RANGE_BUDGET};
+    int scenarioNamed = 0;                // the scenario has a file name to be saved under
+    int modified = 0;                     // changed since it was loaded or saved
+    int showHexOwners = 0;
+    int width = 0, height = 0;
+    std::string scenarioFileName;
+    std::string mapFileName;
+    int movementMode = 0;  // 0 tactical, 1 administrative, 2 strategic rail
+    int leftButtonHeld = 0;
+    std::string cmPassword;  // hides the combat markers; empty when none
+    int drawingPath = 0;
+    int dragStart[4] = {0, 0, 0, 0};
+    LossTable losses = {};          // units that were not isolated
+    LossTable isolatedLosses = {};  // isolated units
+    int pathWalking = 0;
+    wxWindow *unitMover = nullptr;
+    CombatResultsTable crt;  // with the name of the table in use
+    TerrainEffectsChart tec;  // with the hexside crossing costs and the chart's name
+    MapPens pens;
+    MapBitmaps *bitmaps = nullptr;  // the map symbol, hexside, marker and image bitmaps
+
+  protected:
+    MyUnitWindow *unitWindow = nullptr;
+    MyInfoBar *infoBar = nullptr;
+
+  private:
+    void OnPaint(wxPaintEvent &event);
+    void OnEraseBackground(wxEraseEvent &event);
+    void OnTimer(wxTimerEvent &event);
+    void OnSize(wxSizeEvent &event);
+
+    // The painter: draws the rectangles (window pixels) into the buffer.
+    void PaintMapArea(const std::vector<wxRect> &rects);
+    // Gives the selected counters back to their hex and empties the unit
+    // list, when there is one.
+    void ReleaseSelection();
+    // Loads the four weather tiles of every terrain type from the tile set.
+    void LoadTerrainTiles();
+    // Makes the buffer the size of the client area; a new buffer is all to
+    // be painted. True when it was made anew.
+    bool SizeBuffer();
+
+    // The outline of a hex whose cell corner is at view position (x, y), in
+    // the pen, drawn into the buffer; returns the window rectangle it covers.
+    wxRect DrawOutline(int x, int y, const HxPen &pen);
+
+    // Reads a map file whose size must be the map's.
+    int ReadMapRecords(TokenReader &in);
+    // What follows the size: the extension section and the hex records.
+    void ReadMapBody(TokenReader &in, int version);
+
+    MyHex **hexRows = nullptr;
+    MySit **sitRows = nullptr;
+    float zoom = 1.0f;
+    int hiliteX = -1, hiliteY = -1;
+    HxCanvas buffer;
+    wxRegion dirty;
+    wxTimer *timer = nullptr;
+    // Progress box: where its bar starts and the last position drawn.
+    int progressLeft = 0, progressTop = 0, progressX = -1;
+
+    wxDECLARE_EVENT_TABLE();
+};
+
+// The one map window, set by its construction.
+extern MyMap *TheMap;
+
+// The selected hex (column, row); (-1, -1) when none.
+extern wxPoint cur;
+
+// The letters of the replay record for the six directions and back.
+char dir2replay(int dir);
+int replay2dir(char letter);
