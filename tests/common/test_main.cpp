@@ -4,6 +4,7 @@
 #include "common/hxmtest.h"
 
 #include <wx/init.h>
+#include <wx/log.h>
 #include <wx/utils.h>
 
 #include <cstdio>
@@ -45,6 +46,10 @@ int main(int argc, char **argv) {
 
     // A loaded machine can make the X server slow to take a new client; that
     // says nothing about the code under test, so the start is tried again.
+    // The messages of a failed start go to stderr: held by the toolkit's
+    // own log, they would come up in a message box once a later attempt has
+    // started the toolkit, with no one there to close it.
+    delete wxLog::SetActiveTarget(new wxLogStderr);
     bool started = false;
     for (int attempt = 0; attempt < 5 && !started; ++attempt) {
         if (attempt)
