@@ -16,6 +16,21 @@ void MyMap::Refresh(bool eraseBackground, const wxRect *rect) {
 
 void MyMap::ShowBufferRect(const wxRect &rect) { wxScrolledWindow::Refresh(false, &rect); }
 
+void MyMap::ScrollWindow(int dx, int dy, const wxRect *) {
+    // The buffer moves with the view; only the strips brought into view are
+    // left to the painter, and the whole window is shown again.
+    const int w = buffer.GetWidth(), h = buffer.GetHeight();
+    HxCanvas moved(w, h, HX_WHITE);
+    moved.Blit(dx, dy, w, h, buffer, 0, 0);
+    buffer = moved;
+    dirty.Offset(dx, dy);
+    wxRegion exposed(0, 0, w, h);
+    exposed.Subtract(wxRect(dx, dy, w, h));
+    dirty.Union(exposed);
+    dirty.Intersect(wxRect(0, 0, w, h));
+    wxScrolledWindow::Refresh(false);
+}
+
 bool MyMap::SizeBuffer() {
     int w, h;
     GetClientSize(&w, &h);

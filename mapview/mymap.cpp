@@ -3,7 +3,6 @@
 #include "mapview/mymap.h"
 
 #include "mapview/bitmapcheck.h"
-#include "mapview/glyphfont.h"
 #include "mapview/resources.h"
 #include "mapview/symbols.h"
 #include "mapview/tilepaths.h"
@@ -27,9 +26,6 @@ wxEND_EVENT_TABLE()
 MyMap::MyMap(wxWindow *parent, wxWindowID id, const wxPoint &pos, const wxSize &size, long)
     : wxScrolledWindow(parent, id, pos, size, wxHSCROLL | wxVSCROLL) {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
-    // Scrolling repaints the whole window from the map, not by moving what
-    // the buffer holds.
-    EnableScrolling(false, false);
     SizeBuffer();
 
     TheMap = this;
@@ -42,14 +38,10 @@ MyMap::MyMap(wxWindow *parent, wxWindowID id, const wxPoint &pos, const wxSize &
 
     LoadBuiltInCRT();
     bitmaps = new MapBitmaps;
-    MakeMapPens(pens);
+    // Terrain tiles are not checked; the pens, the map symbols with their
+    // checks, the fixed bitmaps, the glyph font and the replay pen follow.
     LoadTerrainTiles();
-    LoadMapSymbols(*bitmaps);
-    CheckMapSymbols(*bitmaps);
-    LoadFixedBitmaps(*bitmaps);
-    CreateGlyphFont();
-    CheckGlyphFont();
-    CreateReplayPen();
+    LoadMapGraphics(pens, *bitmaps);
     LoadBuiltInTEC();
 
     // Once more, unchecked: the tile set's own river-ice pictures replace

@@ -138,6 +138,8 @@ class MyMap : public wxScrolledWindow {
     void ShowBufferRect(const wxRect &rect);
     // Any repaint request also marks the area for the painter.
     void Refresh(bool eraseBackground = true, const wxRect *rect = nullptr) override;
+    // Scrolling moves what the buffer holds with the view.
+    void ScrollWindow(int dx, int dy, const wxRect *rect = nullptr) override;
     // The part of the client area the painter has to draw again.
     const wxRegion &GetDirtyRegion() const { return dirty; }
 

@@ -125,6 +125,21 @@ TEST_F(MyMapTest, RepaintRequestsAreLeftToThePainter) {
     PaintNow();
     EXPECT_TRUE(map->GetDirtyRegion().IsEmpty());
 
+    // Scrolling moves the buffer with the view and leaves the strip brought
+    // into view to the painter.
+    HxCanvas &buf = map->GetBuffer();
+    buf.Clear(HX_WHITE);
+    buf.SetPixel(50, 150, HX_RED);
+    map->Scroll(10, 100);
+    EXPECT_EQ(HX_RED, buf.GetPixel(40, 50));
+    EXPECT_EQ(HX_WHITE, buf.GetPixel(50, 150));
+    const int bw = buf.GetWidth(), bh = buf.GetHeight();
+    EXPECT_EQ(wxInRegion, map->GetDirtyRegion().Contains(wxRect(0, bh - 100, bw, 100)));
+    EXPECT_EQ(wxInRegion, map->GetDirtyRegion().Contains(wxRect(bw - 10, 0, 10, bh)));
+    EXPECT_EQ(wxOutRegion, map->GetDirtyRegion().Contains(wxRect(0, 0, bw - 10, bh - 100)));
+    PaintNow();
+    EXPECT_TRUE(map->GetDirtyRegion().IsEmpty());
+
     // What is drawn into the buffer is shown as it is.
     map->ShowBufferRect(r);
     EXPECT_TRUE(map->GetDirtyRegion().IsEmpty());
