@@ -146,10 +146,10 @@ class MyMap : public wxScrolledWindow {
     // ---- fields ----
     int previewDrawn = 0;  // a path preview line is on the window
     int previewEndX = -1, previewEndY = -1;
-    int rangeRedraw = 0;                  // set before a repaint by the range display (1) or takeoff (2)
+    int rangeRedraw = 0;  // set before a repaint by the range display (1) or takeoff (2)
     int lastRangeBudget[4] = {NO_RANGE_BUDGET, NO_RANGE_BUDGET, NO_RANGE_BUDGET, NO_RANGE_BUDGET};
-    int scenarioNamed = 0;                // the scenario has a file name to be saved under
-    int modified = 0;                     // changed since it was loaded or saved
+    int scenarioNamed = 0;  // the scenario has a file name to be saved under
+    int modified = 0;       // changed since it was loaded or saved
     int showHexOwners = 0;
     int width = 0, height = 0;
     std::string scenarioFileName;
@@ -163,7 +163,7 @@ class MyMap : public wxScrolledWindow {
     LossTable isolatedLosses = {};  // isolated units
     int pathWalking = 0;
     wxWindow *unitMover = nullptr;
-    CombatResultsTable crt;  // with the name of the table in use
+    CombatResultsTable crt;   // with the name of the table in use
     TerrainEffectsChart tec;  // with the hexside crossing costs and the chart's name
     MapPens pens;
     MapBitmaps *bitmaps = nullptr;  // the map symbol, hexside, marker and image bitmaps
