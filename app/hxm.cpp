@@ -6,6 +6,7 @@
 #include "app/childwindows.h"
 #include "app/shell.h"
 #include "app/toolbar.h"
+#include "model/counterkinds.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"
 
@@ -60,6 +61,7 @@ bool MyApp::OnInit() {
         wxLogNull quiet;
         wxSetWorkingDirectory(dir);
     }
+    RegisterCounterRecords();
     frame = new MyFrame("HXM", wxDefaultPosition, wxSize(700, 500));
     frame->Show(true);
     SetTopWindow(frame);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/counter.h"
+#include "model/sitkinds.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -49,7 +50,7 @@ enum AirFlag : uint16_t {
     AF_JETTISONED = 0x1000
 };
 
-class MyAirUnit : public Counter {
+class MyAirUnit : public Counter, public SitAirUnit {
   public:
     MyAirUnit();
 
@@ -84,7 +85,7 @@ class MyAirUnit : public Counter {
     void SetSpecialCapability(int s) { special = (uint8_t)((special & 0xf8) | (s & 0x07)); }
     // A 7-bit index into the side's air nationalities: low 5 bits in the
     // special byte, high 2 bits in the mission byte.
-    int GetNationality() const { return (special >> 3) | ((mission >> 6) << 5); }
+    int GetNationality() const override { return (special >> 3) | ((mission >> 6) << 5); }
     void SetNationality(int nat);
     int GetTacticalBombing() const { return bombing >> 4; }
     void SetTacticalBombing(int b) { bombing = (uint8_t)((bombing & 0x0f) | ((b & 0x0f) << 4)); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/counter.h"
+#include "model/sitkinds.h"
 
 #include <cstdint>
 
@@ -18,7 +19,7 @@ enum HitType {
     HIT_ALLIED_MINES = 10
 };
 
-class MyHit : public Counter {
+class MyHit : public Counter, public SitMarker {
   public:
     explicit MyHit(int type);
 
@@ -29,7 +30,7 @@ class MyHit : public Counter {
     void GetLongText(char *str, int detail) override;
     void Draw(HxCanvas *dc, int x, int y, int outline) override;
 
-    int GetType() const { return type; }
+    int GetType() const override { return type; }
     int GetCount() const { return count; }
     void SetCount(int n) { count = n; }
 

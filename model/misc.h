@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/counter.h"
+#include "model/sitkinds.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -42,7 +43,7 @@ struct MiscChoices {
     int zeppelinBase = 0;
 };
 
-class MyMisc : public Counter {
+class MyMisc : public Counter, public SitMarker {
   public:
     MyMisc() : MyMisc(MISC_FORT) {}
     explicit MyMisc(int type);
@@ -52,7 +53,7 @@ class MyMisc : public Counter {
     void GetLongText(char *str, int detail) override;
     void Draw(HxCanvas *dc, int x, int y, int outline) override;
 
-    int GetType() const { return type; }
+    int GetType() const override { return type; }
     void SetType(int t) { type = (uint8_t)t; }
 
     // What the construct dialog shows for this marker: only its own type

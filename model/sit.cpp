@@ -387,7 +387,7 @@ float MySit::GetDefenseStrength(int full) const {
 }
 
 // Whether a ground unit standing in the hex answers the question.
-static int any_standing(Counter *stack, int (SitUnit::*question)()) {
+static int any_standing(Counter *stack, int (SitUnit::*question)() const) {
     for (Counter *c = stack; c; c = c->GetNext()) {
         SitUnit *u = SitUnitOf(c);
         if (stands(c) && u && (u->*question)())

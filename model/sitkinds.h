@@ -12,26 +12,26 @@
 class SitUnit {
   public:
     virtual ~SitUnit() = default;
-    virtual int IsInOverstack() = 0;
-    virtual int GetType() = 0;
-    virtual int GetNationality() = 0;
-    virtual int IsSupported() = 0;
-    virtual int HasZOC() = 0;
-    virtual int HasReducedZOC() = 0;
-    virtual int IsArtillery() = 0;
+    virtual int IsInOverstack() const = 0;
+    virtual int GetType() const = 0;
+    virtual int GetNationality() const = 0;
+    virtual int IsSupported() const = 0;
+    virtual int HasZOC() const = 0;
+    virtual int HasReducedZOC() const = 0;
+    virtual int IsArtillery() const = 0;
 };
 
 class SitAirUnit {
   public:
     virtual ~SitAirUnit() = default;
-    virtual int GetNationality() = 0;
+    virtual int GetNationality() const = 0;
 };
 
 class SitMarker {
   public:
     virtual ~SitMarker() = default;
     // Construction type of a construction marker, hit type of a hit marker.
-    virtual int GetType() = 0;
+    virtual int GetType() const = 0;
 };
 
 // The counter as a ground unit, air group or marker of the kind; null for

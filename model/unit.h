@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/counter.h"
+#include "model/sitkinds.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -88,7 +89,7 @@ enum { ORDERS_NONE = 0, ORDERS_FORT = 1, ORDERS_AIRFIELD = 2, ORDERS_PORT = 3 };
 
 const int UNIT_ID_LEN = 10;
 
-class MyUnit : public Counter {
+class MyUnit : public Counter, public SitUnit {
   public:
     MyUnit();
 
@@ -113,7 +114,7 @@ class MyUnit : public Counter {
     void SetOnShip(int f) override { PutFlag(UF_ON_SHIP, f); }
     int IsOnShip() override { return TestFlag(UF_ON_SHIP); }
     void SetSize(int size) override { aaSize = (uint8_t)((aaSize & 0x0f) | ((size & 0x0f) << 4)); }
-    int GetSize() override { return aaSize >> 4; }
+    int GetSize() override { return SizeCode(); }
     void SetAA(int aa) override;
     int GetAA() override { return IsCadre() ? GetCadreAA() : GetFullAA(); }
     void SetAttack(int a) override { attack = (uint8_t)a; }
@@ -137,9 +138,9 @@ class MyUnit : public Counter {
     int GetATEC() override;
 
     // ---- fields ----
-    int GetType() const { return type; }
+    int GetType() const override { return type; }
     void SetType(int t) { type = (uint8_t)t; }
-    int GetNationality() const { return nationality; }
+    int GetNationality() const override { return nationality; }
     void SetNationality(int n) { nationality = (uint8_t)n; }
     const char *GetIdText() const { return id; }
     void GetId(char *buf) const;  // buf holds UNIT_ID_LEN + 1 bytes
@@ -169,7 +170,7 @@ class MyUnit : public Counter {
     void SetMotorized(int f) { PutFlag(UF_MOTORIZED, f); }
     int IsSelfSupported() const { return TestFlag(UF_SELF_SUPPORTED); }
     void SetSelfSupported(int f) { PutFlag(UF_SELF_SUPPORTED, f); }
-    int IsInOverstack() const { return TestFlag(UF_OVERSTACK); }
+    int IsInOverstack() const override { return TestFlag(UF_OVERSTACK); }
     void SetOverstack(int f) { PutFlag(UF_OVERSTACK, f); }
     int HasAttackSupply() const { return TestFlag(UF_ATTACK_SUPPLY); }
     void SetAttackSupply(int f) { PutFlag(UF_ATTACK_SUPPLY, f); }
@@ -204,18 +205,18 @@ class MyUnit : public Counter {
     float GetStandardRE();
     int GetCustomRE2() const { return (turnsRE >> 2) & 0x0f; }
     void SetCustomRE(float re);
-    int HasZOC() { return ZOCIs(2); }
-    int HasReducedZOC() { return ZOCIs(1); }
+    int HasZOC() const override { return ZOCIs(2); }
+    int HasReducedZOC() const override { return ZOCIs(1); }
 
     // ---- nationality and type ----
     int IsGerman() const;
     int IsSoviet() const;
     int IsSpanishRepublican() const;
     int IsMountain() const;
-    int IsArtillery() const;
+    int IsArtillery() const override;
     int HasHE() const;
     int CountsAsNormalRE() const;
-    int IsSupported() const;
+    int IsSupported() const override;
     int IsHiddenPartisan() const;
     int IsTransport() const { return type == UT_TRANSPORT || type == UT_TRANSPORT2 || type == UT_TRANSPORT3; }
 
@@ -244,7 +245,8 @@ class MyUnit : public Counter {
         }
     }
     void SetDirBit(int bit, int on) { dirMove = (uint8_t)(on ? dirMove | bit : dirMove & ~bit); }
-    int ZOCIs(int value);
+    int ZOCIs(int value) const;
+    int SizeCode() const { return aaSize >> 4; }
 
     char id[UNIT_ID_LEN + 1] = {};
     uint8_t attack = 0;

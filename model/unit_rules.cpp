@@ -75,7 +75,7 @@ float MyUnit::GetRE() {
 }
 
 // value 2 asks for a full ZOC, 1 for a reduced one.
-int MyUnit::ZOCIs(int value) {
+int MyUnit::ZOCIs(int value) const {
     if (AllowCustomZOCs) {
         if (IsCadre())
             return CadreZOC == value;
@@ -84,7 +84,7 @@ int MyUnit::ZOCIs(int value) {
     const bool u2 = IsLongOutOfSupply();
     if (IsCadre())
         return (u2 ? U2CadreZOC : CadreZOC) == value;
-    switch (GetSize()) {
+    switch (SizeCode()) {
     case SIZE_REGIMENT: return (u2 ? U2RegimentZOC : RegimentZOC) == value;
     case SIZE_BRIGADE: return (u2 ? U2BrigadeZOC : BrigadeZOC) == value;
     case SIZE_DIVISIONAL_GRP: return (u2 ? U2DivGrpZOC : DivGrpZOC) == value;

@@ -2,6 +2,7 @@
 // application object on an X display (xvfb-run in the test scripts).
 #include "app/hxm.h"
 #include "common/hxmtest.h"
+#include "model/counterkinds.h"
 
 #include <wx/init.h>
 #include <wx/log.h>
@@ -63,6 +64,7 @@ int main(int argc, char **argv) {
         fprintf(stderr, "the toolkit could not start (no display?)\n");
         return 1;
     }
+    RegisterCounterRecords();
     wxTheApp->CallOnInit();
     wxSetAssertHandler(TestAssertHandler);
     UnexpectedDialogHook unexpected;

@@ -36,13 +36,13 @@ class Unit : public Counter, public SitUnit {
     int GetAECD() override { return aecd; }
     int GetATEC() override { return atec; }
     int GetAttackDir() override { return dir; }
-    int IsInOverstack() override { return overstack; }
-    int GetType() override { return type; }
-    int GetNationality() override { return nationality; }
-    int IsSupported() override { return supported; }
-    int HasZOC() override { return zoc == 2; }
-    int HasReducedZOC() override { return zoc == 1; }
-    int IsArtillery() override { return artillery; }
+    int IsInOverstack() const override { return overstack; }
+    int GetType() const override { return type; }
+    int GetNationality() const override { return nationality; }
+    int IsSupported() const override { return supported; }
+    int HasZOC() const override { return zoc == 2; }
+    int HasReducedZOC() const override { return zoc == 1; }
+    int IsArtillery() const override { return artillery; }
 
     int size, attack, type;
     float defense = 0, re = 1;
@@ -58,7 +58,7 @@ class Air : public Counter, public SitAirUnit {
     int Edit() override { return 0; }
     void GetShortText(char *s) override { s[0] = 0; }
     int GetAttack() override { return attack; }
-    int GetNationality() override { return nationality; }
+    int GetNationality() const override { return nationality; }
 
     int attack, nationality;
 };
@@ -69,7 +69,7 @@ class Marker : public Counter, public SitMarker {
     Marker(int k, int type) : type(type) { kind = (uint8_t)k; }
     int Edit() override { return 0; }
     void GetShortText(char *s) override { s[0] = 0; }
-    int GetType() override { return type; }
+    int GetType() const override { return type; }
 
     int type;
 };

@@ -1,6 +1,7 @@
 #include "common/hxmtest.h"
 
 #include "model/counterio.h"
+#include "model/counterkinds.h"
 #include "model/gamestate.h"
 #include "model/replpool.h"
 #include "model/tokenreader.h"
@@ -38,7 +39,6 @@ class PoolTest : public HxmTest {
   protected:
     void SetUp() override {
         HxmTest::SetUp();
-        saved = GetCounterRecordIO(CNT_UNIT);
         SetCounterRecordIO(CNT_UNIT, &rec_io);
         created = 0;
         pool = std::make_unique<TReplPool>();
@@ -47,7 +47,7 @@ class PoolTest : public HxmTest {
         Turn = 2;
     }
     void TearDown() override {
-        SetCounterRecordIO(CNT_UNIT, saved);
+        RegisterCounterRecords();
         HxmTest::TearDown();
     }
     // Adds counters with the values given, each at its own turn.
@@ -64,7 +64,6 @@ class PoolTest : public HxmTest {
         return v;
     }
 
-    const CounterRecordIO *saved = nullptr;
     std::unique_ptr<TReplPool> pool;
 };
 

@@ -1,0 +1,50 @@
+#include "model/counterkinds.h"
+
+#include "model/airunit.h"
+#include "model/counterio.h"
+#include "model/misc.h"
+#include "model/note.h"
+#include "model/pts.h"
+#include "model/rp.h"
+#include "model/ship.h"
+#include "model/unit.h"
+
+#include <new>
+#include <ostream>
+
+namespace {
+
+template <class K>
+Counter *create_kind() {
+    return new (std::nothrow) K();
+}
+
+// A note has no default type; a read record gives it its own.
+Counter *create_note() { return new (std::nothrow) MyNote(NOTE_TEXT); }
+
+template <class K, bool (*Read)(TokenReader &, K &)>
+bool read_kind(TokenReader &in, Counter *c) {
+    return Read(in, *static_cast<K *>(c));
+}
+
+template <class K>
+void write_kind(std::ostream &out, Counter *c) {
+    out << *static_cast<K *>(c);
+}
+
+template <class K, bool (*Read)(TokenReader &, K &)>
+const CounterRecordIO record_io = {create_kind<K>, read_kind<K, Read>, write_kind<K>};
+
+const CounterRecordIO note_io = {create_note, read_kind<MyNote, ReadNoteRecord>, write_kind<MyNote>};
+
+}  // namespace
+
+void RegisterCounterRecords() {
+    SetCounterRecordIO(CNT_UNIT, &record_io<MyUnit, ReadUnitRecord>);
+    SetCounterRecordIO(CNT_AIRUNIT, &record_io<MyAirUnit, ReadAirUnitRecord>);
+    SetCounterRecordIO(CNT_SHIP, &record_io<MyShip, ReadShipRecord>);
+    SetCounterRecordIO(CNT_RP, &record_io<MyRP, ReadRPRecord>);
+    SetCounterRecordIO(CNT_MISC, &record_io<MyMisc, ReadMiscRecord>);
+    SetCounterRecordIO(CNT_PTS, &record_io<MyPts, ReadPtsRecord>);
+    SetCounterRecordIO(CNT_NOTE, &note_io);
+}
