@@ -1,6 +1,7 @@
 // The hex's stack questions answered by the real counter kinds, and the
 // kinds' records going through a replacement pool.
 #include "model/airunit.h"
+#include "model/gamestate.h"
 #include "model/hit.h"
 #include "model/misc.h"
 #include "model/replpool.h"
@@ -34,14 +35,21 @@ std::vector<Counter *> order(const MySit &s) {
     return v;
 }
 
+// Only the counter being inserted is tested for overstack: it goes behind
+// smaller units, while one already standing there keeps its place and the
+// bigger formations still go in front of it.
 TEST_F(RealKindsTest, OverstackedUnitGoesBehindSmallerOnes) {
     OwnedSit s;
+    MyUnit *small = unit(SIZE_REGIMENT, 1);
+    s.InsertCounter(small);
     MyUnit *over = unit(SIZE_CORPS, 9);
     over->SetOverstack(1);
-    MyUnit *small = unit(SIZE_REGIMENT, 1);
     s.InsertCounter(over);
-    s.InsertCounter(small);
     EXPECT_EQ((std::vector<Counter *>{small, over}), order(s));
+
+    MyUnit *big = unit(SIZE_DIVISION, 5);
+    s.InsertCounter(big);
+    EXPECT_EQ((std::vector<Counter *>{big, small, over}), order(s));
 }
 
 TEST_F(RealKindsTest, ZoneOfControlFromUnitsStandingInTheHex) {
@@ -100,6 +108,7 @@ TEST_F(RealKindsTest, MarkersByTheirTypes) {
 // Real ground units and air groups written to a pool's text and read back
 // give the same text again.
 TEST_F(RealKindsTest, PoolsOfRealCountersRoundTrip) {
+    ScenarioVersion = 9;  // the records are written in the current format
     auto ground = std::make_unique<TReplPool>();
     MyUnit *a = unit(SIZE_DIVISION, 7);
     a->SetId("12");
