@@ -19,9 +19,6 @@ Counter *create_kind() {
     return new (std::nothrow) K();
 }
 
-// A note has no default type; a read record gives it its own.
-Counter *create_note() { return new (std::nothrow) MyNote(NOTE_TEXT); }
-
 template <class K, bool (*Read)(TokenReader &, K &)>
 bool read_kind(TokenReader &in, Counter *c) {
     return Read(in, *static_cast<K *>(c));
@@ -35,8 +32,6 @@ void write_kind(std::ostream &out, Counter *c) {
 template <class K, bool (*Read)(TokenReader &, K &)>
 const CounterRecordIO record_io = {create_kind<K>, read_kind<K, Read>, write_kind<K>};
 
-const CounterRecordIO note_io = {create_note, read_kind<MyNote, ReadNoteRecord>, write_kind<MyNote>};
-
 }  // namespace
 
 void RegisterCounterRecords() {
@@ -46,5 +41,5 @@ void RegisterCounterRecords() {
     SetCounterRecordIO(CNT_RP, &record_io<MyRP, ReadRPRecord>);
     SetCounterRecordIO(CNT_MISC, &record_io<MyMisc, ReadMiscRecord>);
     SetCounterRecordIO(CNT_PTS, &record_io<MyPts, ReadPtsRecord>);
-    SetCounterRecordIO(CNT_NOTE, &note_io);
+    SetCounterRecordIO(CNT_NOTE, &record_io<MyNote, ReadNoteRecord>);
 }
