@@ -31,6 +31,7 @@ class MyInfoBar;
 class TokenReader;
 class wxTimer;
 class wxTimerEvent;
+class Counter;
 
 // Largest number of rows or columns a map file may give.
 const int MAX_MAP_SIDE = 1000;
@@ -143,6 +144,42 @@ class MyMap : public wxScrolledWindow {
     // The part of the client area the painter has to draw again.
     const wxRegion &GetDirtyRegion() const { return dirty; }
 
+    // ---- stack maintenance and map recalculation (mapview/stack*.cpp) ----
+    // Every change of a hex stack goes through these; each sets the modified
+    // flag. A missing counter or a hex off the map is reported and nothing
+    // changes.
+    int IsCurHexValid() const;
+    // The two for `cur` neither recompute nor repaint: the caller does.
+    void RemoveUnitFromCurHex(Counter *cnt);
+    void InsertUnitToCurHex(Counter *cnt);
+    // Remove leaves the hex as it is shown; insert recomputes and repaints.
+    void RemoveUnit(int c, int r, Counter *cnt);
+    void InsertUnit(int c, int r, Counter *cnt);
+    void PaintCurHex();
+    // Recomputes the hex's stack summary and repaints its area.
+    void PaintHex(int c, int r);
+    // The window area (window pixels) that shows the hex at the current
+    // zoom, with a pixel to spare on each side.
+    wxRect HexPaintRect(int c, int r) const;
+    // Rebuilds the stack summary: the strength shown on the top counter and
+    // what the painter needs to know of the stack.
+    void UpdateHexStack(int c, int r);
+    // Recomputes every hex (summary, target marks) and repaints the window.
+    void RepaintMap();
+
+    // ---- queries the stack summary and the recalculation need ----
+    // Defence strength of the hex, selected counters of `cur` included.
+    float CalcDefenceStrength(int c, int r);
+    // Ground units of the hex whose attack direction is dir; 0 off the map.
+    int CountAttackers(int c, int r, int dir);
+    // 1 when a neighbour's ground unit attacks the hex and the hex is not
+    // owned by the attacking side.
+    int IsAttackTarget(int c, int r);
+    // 1 when an air group of the hex (or of the selection, for `cur`) has a
+    // mission.
+    int HasAirMission(int c, int r);
+    // ---- end of stack maintenance ----
+
     // ---- fields ----
     int previewDrawn = 0;  // a path preview line is on the window
     int previewEndX = -1, previewEndY = -1;
@@ -193,6 +230,11 @@ class MyMap : public wxScrolledWindow {
     // the pen, drawn into the buffer; returns the window rectangle it covers.
     wxRect DrawOutline(int x, int y, const HxPen &pen);
 
+    // Stack maintenance: the stack of an on-map hex for a change by the
+    // caller, with the modified flag set; null, after the caller's message,
+    // for a null counter or a hex off the map.
+    MySit *CheckedStack(const char *caption, Counter *cnt, int c, int r, bool isCur);
+
     // Reads a map file whose size must be the map's.
     int ReadMapRecords(TokenReader &in);
     // What follows the size: the extension section and the hex records.
@@ -220,3 +262,7 @@ extern wxPoint cur;
 // The letters of the replay record for the six directions and back.
 char dir2replay(int dir);
 int replay2dir(char letter);
+
+// Stack maintenance: the selected counters, out of the stack of `cur`
+// while they are selected; null when none. Only the unit list changes it.
+extern Counter *LineSelected;

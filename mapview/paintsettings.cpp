@@ -1,0 +1,10 @@
+#include "mapview/paintsettings.h"
+
+int ShowWeather = 1;
+int TransparentText = 0;
+int OldMapSymbols = 0;
+int UseCorpsMarkers = 0;
+int GrayHexes = 1;
+int ShowMpsOnMap = 0;
+int ShowAxisAtt = 1;
+int ShowAlliedAtt = 1;
