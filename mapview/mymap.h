@@ -123,6 +123,24 @@ class MyMap : public wxScrolledWindow {
     // Moves the progress bar on after a row of `rows` was read.
     void ProgressRow(int row, int rows);
 
+    // ---- scenario file (model/scenario*.cpp) ----
+    // Reads a scenario, replacing the game in play once its header is
+    // accepted: 1 on success. A failed read leaves no name to save under.
+    int LoadScenario(const char *path);
+    // Writes the scenario to `path` (Save As) or, with null, under its
+    // stored name. The old file is replaced only by a complete, checked
+    // write: 1 on success, 0 after a message.
+    int SaveScenario(const char *path);
+    // Copies the hex situations of a scenario file into the map at a column
+    // and row offset (either may be negative): 1 when inserted.
+    int InsertScenario(const char *path, int dc, int dr);
+    // The loss table entry of the side (0 Axis, 1 Allied) at the current
+    // date; null for a date the tables don't reach.
+    int *CurrentLossEntry(int side, int isolated);
+    // Brings the hit-marker counters of the hex in step with its damage and
+    // mine values (app/hitmarkers.cpp).
+    void UpdateHitMarkers(int c, int r);
+
     // ---- combat results table and terrain effects chart ----
     void LoadBuiltInCRT() { crt.LoadBuiltInCRT(); }
     int LoadCRT() { return crt.LoadCRT(); }
