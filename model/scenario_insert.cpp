@@ -2,12 +2,34 @@
 // the hex lines hold is taken; terrain, date, rules and pools stay.
 #include "mapview/mymap.h"
 #include "model/hexline.h"
+#include "model/counter.h"
 #include "model/hxmmessage.h"
 #include "model/scenario_read.h"
 #include "model/sit.h"
 #include "model/tokenreader.h"
 
 #include <wx/msgdlg.h>
+
+namespace {
+
+// The counters of an inserted hex keep their home hexes where the file had
+// them, moved by the offset; a home that would lie off the map becomes the
+// hex itself.
+void MoveHomes(const MyMap &map, MySit *sit, int dc, int dr, int c, int r) {
+    for (Counter *k = sit->GetStack(); k; k = k->GetNext()) {
+        int x, y;
+        k->GetPosition(&x, &y);
+        x += dc;
+        y += dr;
+        if (!map.IsOnMap(x, y)) {
+            x = c;
+            y = r;
+        }
+        k->SetPosition(x, y);
+    }
+}
+
+}  // namespace
 
 int MyMap::InsertScenario(const char *path, int dc, int dr) {
     TokenReader in;
@@ -44,17 +66,20 @@ int MyMap::InsertScenario(const char *path, int dc, int dr) {
             MySit *sit = GetSit(c, r);
             if (!sit) {
                 MySit scratch;
-                ok = ReadHexLine(in, scratch, c, r);
+                ok = ReadHexLine(in, scratch, c - dc, r - dr);
                 continue;
             }
             sit->Clear();
-            ok = ReadHexLine(in, *sit, c, r);
+            modified = 1;
+            ok = ReadHexLine(in, *sit, c - dc, r - dr);
+            MoveHomes(*this, sit, dc, dr, c, r);
             UpdateHexStack(c, r);
             UpdateHitMarkers(c, r);
-            modified = 1;
         }
     if (ok)
         ShowHxmMessage("Note: replacement pools are not merged", 0);
     Refresh(false);
+    // Whatever the file held, the game is no longer the one saved.
+    modified = 1;
     return ok ? 1 : 0;
 }
