@@ -68,5 +68,4 @@ void MyMap::UpdateHitMarkers(int c, int r) {
             delete hit;
         }
     }
-    // TODO unit list refill once MyUnitWindow exists
 }
