@@ -15,6 +15,12 @@ bool TokenReader::Open(const char *path) {
     FILE *f = fopen(path, "rb");
     if (!f)
         return false;
+    if (fseek(f, 0, SEEK_END) == 0) {
+        const long size = ftell(f);
+        if (size > 0)
+            buf.reserve((size_t)size);
+        rewind(f);
+    }
     char chunk[65536];
     size_t n;
     while ((n = fread(chunk, 1, sizeof chunk, f)) > 0)
@@ -47,11 +53,29 @@ bool TokenReader::ReadInt(int *value) {
     size_t len;
     if (!NextToken(&s, &len))
         return false;
-    std::string tok(s, len);
+    // Most numbers of the files are short decimals: read them at once. A
+    // leading 0 (octal, "0x") or anything longer goes to strtol.
+    if (len <= 9 && (s[0] != '0' || len == 1)) {
+        const bool negative = s[0] == '-';
+        size_t i = negative ? 1 : 0;
+        long v = 0;
+        bool digits = i < len && s[i] != '0';
+        for (; digits && i < len; ++i) {
+            if (s[i] < '0' || s[i] > '9')
+                digits = false;
+            v = v * 10 + (s[i] - '0');
+        }
+        if (digits || (len == 1 && s[0] == '0')) {
+            *value = (int)(negative ? -v : v);
+            return true;
+        }
+    }
+    // The token is followed by whitespace or the text's closing zero, where
+    // strtol stops anyway: it is read in place, without a copy.
     char *end = nullptr;
     errno = 0;
-    long v = strtol(tok.c_str(), &end, 0);
-    if (end != tok.c_str() + tok.size() || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+    long v = strtol(s, &end, 0);
+    if (end != s + len || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
         failed = true;
         return false;
     }

@@ -16,6 +16,10 @@ TEST(TokenReaderTest, IntegersTakeTheirBaseFromTheirForm) {
         {"17", true, 17},     {"017", true, 15},   {"0x1f", true, 31}, {"-12", true, -12},
         {"+5", true, 5},      {"0", true, 0},      {"12x", false, 0},  {"abc", false, 0},
         {"", false, 0},       {"99999999999", false, 0},
+        // Short decimals take a quicker road: the same answers.
+        {"999999999", true, 999999999}, {"-99999999", true, -99999999}, {"2147483647", true, 2147483647},
+        {"-0", true, 0},      {"-", false, 0},     {"1-2", false, 0},  {"08", false, 0},
+        {"-017", true, -15},
     };
     for (const Case &c : cases) {
         TokenReader r(c.text);
