@@ -1,17 +1,12 @@
 // Reading a 200 x 200 map file into the map window, next to merely reading
 // the file's tokens. Needs a display (xvfb-run); the runtime folder
 // (HXM_RUNTIME) holds the bitmaps the map window loads.
+#include "benchwindow.h"
 #include "mapview/mymap.h"
 #include "model/tokenreader.h"
 
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
-#include <wx/dialog.h>
-#include <wx/filefn.h>
-#include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/modalhook.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,14 +17,6 @@ namespace {
 const int SIDE = 200;
 std::string mapPath;
 MyMap *theWindow = nullptr;
-
-// Start-up questions (bitmaps missing outside the runtime folder) are
-// answered No.
-class NoToEverything : public wxModalDialogHook {
-  protected:
-    int Enter(wxDialog *) override { return wxID_NO; }
-    void Exit(wxDialog *) override {}
-};
 
 // A version 11 map: every hex with all its feature bytes, every seventh
 // with a city and every thirteenth with two.
@@ -80,15 +67,9 @@ BENCHMARK(BM_ReadTokensOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "the toolkit could not start (no display?)\n");
+    BenchWindow window;
+    if (!window.Start(argc, argv))
         return 1;
-    }
-    if (const char *runtime = getenv("HXM_RUNTIME"))
-        wxSetWorkingDirectory(runtime);
-    NoToEverything hook;
-    hook.Register();
 
     mapPath = std::string(P_tmpdir) + "/hxm_bench_" + std::to_string(getpid()) + ".map";
     FILE *f = fopen(mapPath.c_str(), "wb");
@@ -98,17 +79,13 @@ int main(int argc, char **argv) {
     fwrite(text.data(), 1, text.size(), f);
     fclose(f);
 
-    wxFrame *frame = new wxFrame(nullptr, wxID_ANY, "HXM", wxDefaultPosition, wxSize(800, 600));
-    new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(210, 500));
-    theWindow = new MyMap(frame, -1, wxPoint(210, 0), wxSize(400, 500), 0);
+    theWindow = window.map;
     fprintf(stderr, "map file: %zu bytes\n", text.size());
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    delete frame;
     remove(mapPath.c_str());
-    hook.Unregister();
-    wxEntryCleanup();
+    window.Stop();
     return 0;
 }

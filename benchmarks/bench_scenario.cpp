@@ -1,6 +1,7 @@
 // Loading and saving a 200 x 200 scenario with 20,000 counters, next to
 // merely reading the same file's tokens. Needs a display (xvfb-run); the
 // runtime folder (HXM_RUNTIME) holds the bitmaps the map window loads.
+#include "benchwindow.h"
 #include "mapview/mymap.h"
 #include "model/airunit.h"
 #include "model/counterkinds.h"
@@ -17,12 +18,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
-#include <wx/dialog.h>
 #include <wx/filefn.h>
-#include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/modalhook.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,12 +33,6 @@ const int SIDE = 200;
 const int COUNTERS = 20000;
 std::string folder, scenarioPath, savePath;
 MyMap *theWindow = nullptr;
-
-class NoToEverything : public wxModalDialogHook {
-  protected:
-    int Enter(wxDialog *) override { return wxID_NO; }
-    void Exit(wxDialog *) override {}
-};
 
 std::string MapText() {
     std::string t = "7 " + std::to_string(SIDE) + " " + std::to_string(SIDE) + "\n";
@@ -164,15 +154,9 @@ bool WriteFile(const std::string &path, const std::string &text) {
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "the toolkit could not start (no display?)\n");
+    BenchWindow window;
+    if (!window.Start(argc, argv))
         return 1;
-    }
-    if (const char *runtime = getenv("HXM_RUNTIME"))
-        wxSetWorkingDirectory(runtime);
-    NoToEverything hook;
-    hook.Register();
     RegisterCounterRecords();
     SetDefaultRuleValues();
 
@@ -186,9 +170,7 @@ int main(int argc, char **argv) {
     if (!WriteFile(folder + "/bench.map", MapText()) || !WriteFile(scenarioPath, text))
         return 1;
 
-    wxFrame *frame = new wxFrame(nullptr, wxID_ANY, "HXM", wxDefaultPosition, wxSize(800, 600));
-    new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(210, 500));
-    theWindow = new MyMap(frame, -1, wxPoint(210, 0), wxSize(400, 500), 0);
+    theWindow = window.map;
     // The scenario names its map by a plain name: it is found in the
     // working folder.
     wxSetWorkingDirectory(folder);
@@ -197,11 +179,9 @@ int main(int argc, char **argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    delete frame;
     for (const char *name : {"/bench.scn", "/saved.scn", "/saved.bak", "/bench.map"})
         remove((folder + name).c_str());
     rmdir(folder.c_str());
-    hook.Unregister();
-    wxEntryCleanup();
+    window.Stop();
     return 0;
 }

@@ -1,0 +1,51 @@
+// What the benchmarks that need the map window share: the toolkit started
+// on a display, the runtime folder as working folder (the bitmaps the map
+// window loads), start-up questions answered No, and the window on a frame
+// laid out as the program lays it out.
+#pragma once
+
+#include "mapview/mymap.h"
+
+#include <wx/app.h>
+#include <wx/dialog.h>
+#include <wx/filefn.h>
+#include <wx/frame.h>
+#include <wx/init.h>
+#include <wx/modalhook.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+class BenchWindow {
+  public:
+    // False (after a message) when the toolkit could not start.
+    bool Start(int argc, char **argv) {
+        wxApp::SetInstance(new wxApp);
+        if (!wxEntryStart(argc, argv)) {
+            fprintf(stderr, "the toolkit could not start (no display?)\n");
+            return false;
+        }
+        if (const char *runtime = getenv("HXM_RUNTIME"))
+            wxSetWorkingDirectory(runtime);
+        hook.Register();
+        frame = new wxFrame(nullptr, wxID_ANY, "HXM", wxDefaultPosition, wxSize(800, 600));
+        new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(210, 500));
+        map = new MyMap(frame, -1, wxPoint(210, 0), wxSize(400, 500), 0);
+        return true;
+    }
+    void Stop() {
+        delete frame;
+        hook.Unregister();
+        wxEntryCleanup();
+    }
+    MyMap *map = nullptr;
+
+  private:
+    class NoToEverything : public wxModalDialogHook {
+      protected:
+        int Enter(wxDialog *) override { return wxID_NO; }
+        void Exit(wxDialog *) override {}
+    };
+    NoToEverything hook;
+    wxFrame *frame = nullptr;
+};
