@@ -1,22 +1,22 @@
 #include "app/childwindows.h"
 
 #include "app/hxm.h"
+#include "app/settings.h"
+#include "mapview/tilepaths.h"
 
-MapPlaceholder::MapPlaceholder(wxWindow *parent, const wxPoint &pos, const wxSize &size, long style)
-    : wxWindow(parent, wxID_ANY, pos, size, style) {
-    SetBackgroundColour(*wxWHITE);
+MyInfoBar *MyFrame::NewInfoBar(const wxPoint &pos, const wxSize &size) {
+    return new MyInfoBar(this, wxID_ANY, pos, size);
 }
 
-wxWindow *MyFrame::NewInfoBar(const wxPoint &pos, const wxSize &size) {
-    return new wxWindow(this, wxID_ANY, pos, size);
+MyUnitWindow *MyFrame::NewUnitWindow(const wxPoint &pos, const wxSize &size) {
+    return new MyUnitWindow(this, wxID_ANY, pos, size);
 }
 
-wxWindow *MyFrame::NewUnitWindow(const wxPoint &pos, const wxSize &size) {
-    return new wxWindow(this, wxID_ANY, pos, size);
-}
-
-MapPlaceholder *MyFrame::NewMap(const wxPoint &pos, const wxSize &size) {
-    return new MapPlaceholder(this, pos, size, wxRETAINED | wxNO_FULL_REPAINT_ON_RESIZE);
+MyMap *MyFrame::NewMap(const wxPoint &pos, const wxSize &size) {
+    // The map window loads its tiles while it is built: the stored tile set
+    // is chosen first, and a later change shows after the next start.
+    SelectTileSet(TileSet);
+    return new MyMap(this, wxID_ANY, pos, size, wxRETAINED | wxNO_FULL_REPAINT_ON_RESIZE);
 }
 
 void MyFrame::LinkChildWindows() {
@@ -24,4 +24,6 @@ void MyFrame::LinkChildWindows() {
         map->SetUnitWindow(unitWindow);
         map->SetInfoBar(infoBar);
     }
+    if (unitWindow)
+        unitWindow->SetMap(map);
 }

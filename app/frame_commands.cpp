@@ -3,6 +3,7 @@
 #include "app/appstate.h"
 #include "app/childwindows.h"
 #include "app/hxm.h"
+#include "app/mapcalls.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"
 #include "rules/dice.h"
@@ -27,8 +28,7 @@ void MyFrame::CmShowPaths(wxCommandEvent &) {
 // The password prompt may leave CMV as it was; the check mark follows CMV,
 // not the click.
 void MyFrame::CmShowCombatMarkers(wxCommandEvent &) {
-    if (map)
-        map->CmToggleCombatMarkers();
+    MapToggleCombatMarkers(map);
     UpdateViewChecks();
 }
 
@@ -44,8 +44,7 @@ void MyFrame::CmShowPartisans(wxCommandEvent &) {
         HidePartisans = 1;
     }
     UpdateViewChecks();
-    if (map)
-        map->RepaintMap();
+    MapRepaintAll(map);
     if (unitWindow)
         unitWindow->Refresh(true);
 }
@@ -53,8 +52,7 @@ void MyFrame::CmShowPartisans(wxCommandEvent &) {
 void MyFrame::SetMovementModeCommand(int mode) {
     MovementMode = mode;
     UpdateMovementModeTools();
-    if (map)
-        map->ShowMoveRange(0);
+    MapShowMoveRange(map, 0);
 }
 
 void MyFrame::CmTacticalMovement(wxCommandEvent &) { SetMovementModeCommand(MOVE_TACTICAL); }
@@ -71,25 +69,20 @@ void MyFrame::CmRollDie(wxCommandEvent &) {
 }
 
 void MyFrame::CmRepaintMap(wxCommandEvent &) {
-    if (map)
-        map->RepaintMap();
+    MapRepaintAll(map);
 }
 
 void MyFrame::CmUnitregaugerail(wxCommandEvent &) { wxMessageBox("MyFrame::CmUnitregaugerail()"); }
 
 void MyFrame::CmSelectionUp(wxCommandEvent &) {
-    if (map)
-        map->MoveSelection(8);
+    MapMoveSelection(map, 8);
 }
 void MyFrame::CmSelectionDown(wxCommandEvent &) {
-    if (map)
-        map->MoveSelection(2);
+    MapMoveSelection(map, 2);
 }
 void MyFrame::CmSelectionLeft(wxCommandEvent &) {
-    if (map)
-        map->MoveSelection(4);
+    MapMoveSelection(map, 4);
 }
 void MyFrame::CmSelectionRight(wxCommandEvent &) {
-    if (map)
-        map->MoveSelection(6);
+    MapMoveSelection(map, 6);
 }

@@ -4,6 +4,8 @@
 
 #include "app/appstate.h"
 #include "app/childwindows.h"
+#include "app/mapcalls.h"
+#include "app/settings.h"
 #include "app/shell.h"
 #include "app/toolbar.h"
 #include "model/counterkinds.h"
@@ -128,10 +130,9 @@ MyFrame::~MyFrame() {
 
 void MyFrame::SetFileName(const char *path) { fileName = wxString(path ? path : "", wxConvISO8859_1); }
 
-void MyFrame::LoadSettings() {
-    // No settings store is read yet: every setting keeps its initial value
-    // and the recent-file entries stay "-".
-}
+void MyFrame::LoadSettings() { ReadSettings(); }
+
+void MyFrame::SaveSettings() { WriteSettings(); }
 
 void MyFrame::OnSize(wxSizeEvent &) { LayoutChildren(); }
 
@@ -178,8 +179,7 @@ void MyFrame::CmHomePage(wxCommandEvent &) {
 }
 
 void MyFrame::CmRepaint(wxCommandEvent &) {
-    if (map)
-        map->RepaintMap();
+    MapRepaintAll(map);
 }
 
 // ---- file name of a path ----

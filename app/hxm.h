@@ -4,7 +4,9 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 
-class MapPlaceholder;
+class MyInfoBar;
+class MyMap;
+class MyUnitWindow;
 class wxToolBar;
 
 // The five most recently opened scenarios, newest first; "-" marks an
@@ -24,9 +26,9 @@ class MyFrame : public wxFrame {
     void SetFileName(const char *path);
     const wxString &GetFileName() const { return fileName; }
 
-    MapPlaceholder *GetMap() const { return map; }
-    wxWindow *GetInfoBar() const { return infoBar; }
-    wxWindow *GetUnitWindow() const { return unitWindow; }
+    MyMap *GetMap() const { return map; }
+    MyInfoBar *GetInfoBar() const { return infoBar; }
+    MyUnitWindow *GetUnitWindow() const { return unitWindow; }
 
     // Menu bar (built once), its enabling for the current phase, and the
     // check marks of the view toggles.
@@ -41,7 +43,10 @@ class MyFrame : public wxFrame {
     // Presses or releases the Teleport tool as TeleportMode says.
     void PressTeleportTool();
 
-    void LoadSettings();
+    // The user settings (app/settings.h): read while the frame is built,
+    // written after the Settings dialog and after each scenario opened.
+    static void LoadSettings();
+    static void SaveSettings();
 
     // ---- command handlers (the event table maps the ids to them) ----
     // File
@@ -245,17 +250,17 @@ class MyFrame : public wxFrame {
 
     // Where the three child windows are made; each returns null when the
     // window could not be created.
-    wxWindow *NewInfoBar(const wxPoint &pos, const wxSize &size);
-    wxWindow *NewUnitWindow(const wxPoint &pos, const wxSize &size);
-    MapPlaceholder *NewMap(const wxPoint &pos, const wxSize &size);
+    MyInfoBar *NewInfoBar(const wxPoint &pos, const wxSize &size);
+    MyUnitWindow *NewUnitWindow(const wxPoint &pos, const wxSize &size);
+    MyMap *NewMap(const wxPoint &pos, const wxSize &size);
     // Lets the map window and the unit list know each other and the info bar.
     void LinkChildWindows();
 
     wxString fileName;
     wxToolBar *toolBar = nullptr;
-    MapPlaceholder *map = nullptr;
-    wxWindow *infoBar = nullptr;
-    wxWindow *unitWindow = nullptr;
+    MyMap *map = nullptr;
+    MyInfoBar *infoBar = nullptr;
+    MyUnitWindow *unitWindow = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };

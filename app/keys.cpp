@@ -2,6 +2,7 @@
 
 #include "app/appstate.h"
 #include "app/childwindows.h"
+#include "app/mapcalls.h"
 
 namespace {
 
@@ -102,7 +103,7 @@ void MyApp::OnKeyDown(wxKeyEvent &event) {
         event.Skip();
         return;
     }
-    MapPlaceholder *map = frame->GetMap();
+    MyMap *map = frame->GetMap();
     switch (action.kind) {
     case KeyAction::COMMAND: {
         wxCommandEvent command(wxEVT_MENU);
@@ -110,12 +111,10 @@ void MyApp::OnKeyDown(wxKeyEvent &event) {
         break;
     }
     case KeyAction::ESCAPE:
-        if (map)
-            map->OnEscape();
+        MapEscape(map);
         break;
     case KeyAction::SELECTION:
-        if (map)
-            map->MoveSelection(action.direction);
+        MapMoveSelection(map, action.direction);
         break;
     default:
         break;

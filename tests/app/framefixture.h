@@ -1,24 +1,43 @@
 // A real main frame for each test, built as the program builds it at
 // start-up (or in the phase the test sets first) and registered with the
-// application object, which the key handler and the teleport mode use.
+// application object, which the key handler and the teleport mode use. The
+// runtime folder (HXM_RUNTIME) is the working folder, as for the program,
+// and the user settings live in a file of the test's own that starts out
+// missing, so the user's real settings are never read or written.
 #pragma once
 
 #include "app/appstate.h"
 #include "app/childwindows.h"
 #include "app/commands.h"
 #include "app/hxm.h"
+#include "app/settings.h"
 #include "common/hxmtest.h"
+#include "common/mapwindow.h"
 #include "model/gamestate.h"
 
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/utils.h>
+
+#include <cstdlib>
 #include <vector>
 
 class FrameTest : public HxmTest {
   protected:
     void SetUp() override {
         HxmTest::SetUp();
+        oldCwd = wxGetCwd();
+        if (const char *runtime = getenv("HXM_RUNTIME"))
+            wxSetWorkingDirectory(runtime);
+        bitmapQuestions.Register();
+        settingsPath = wxFileName::GetTempDir() + wxString::Format("/hxmtest-%lu.conf", wxGetProcessId());
+        if (wxFileExists(settingsPath))
+            wxRemoveFile(settingsPath);
+        SetSettingsFilePath(settingsPath);
+        SetDefaultSettings();
         MovementMode = MOVE_TACTICAL;
         ShowPaths = 1;
         TeleportMode = 0;
@@ -28,6 +47,13 @@ class FrameTest : public HxmTest {
     void TearDown() override {
         CloseFrame();
         DialogActive = 0;
+        if (wxFileExists(settingsPath))
+            if (wxFileExists(settingsPath))
+            wxRemoveFile(settingsPath);
+        SetSettingsFilePath("");
+        SetDefaultSettings();
+        bitmapQuestions.Unregister();
+        wxSetWorkingDirectory(oldCwd);
         HxmTest::TearDown();
     }
 
@@ -65,4 +91,7 @@ class FrameTest : public HxmTest {
     }
 
     MyFrame *frame = nullptr;
+    wxString settingsPath;
+    wxString oldCwd;
+    BitmapQuestionHook bitmapQuestions;
 };

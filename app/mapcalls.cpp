@@ -1,0 +1,16 @@
+#include "app/mapcalls.h"
+
+#include "mapview/mymap.h"
+
+void MapRepaintAll(MyMap *map) {
+    if (map)
+        map->Refresh(true);
+}
+
+void MapEscape(MyMap *) {}
+
+void MapMoveSelection(MyMap *, int) {}
+
+void MapShowMoveRange(MyMap *, int) {}
+
+void MapToggleCombatMarkers(MyMap *) {}

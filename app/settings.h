@@ -1,0 +1,41 @@
+// The user's own options, kept on this machine and not in a scenario: how
+// the map is drawn, how the mouse scrolls and moves units, backups, the tile
+// set and the recently opened scenarios (RecentFile1 to RecentFile5, in
+// app/hxm.h). Each global is named by its key in the settings file.
+#pragma once
+
+#include <wx/string.h>
+
+// On (non-zero) or off unless said otherwise; the initial values are the
+// defaults a first start keeps.
+extern int ShowAxisAtt;      // 1: Axis hexes show the attack total, 0 the defence
+extern int ShowAlliedAtt;    // the same for Allied hexes
+extern int ShowWeather;      // terrain drawn in the weather of its zone
+extern int QScrollEna;       // the left button held scrolls the map
+extern int QScrollMir;       // quick scroll moves against the mouse's travel
+extern int QScrollVel;       // quick-scroll speed factor (4)
+extern int MakeBackups;      // a saved scenario's old file becomes a ".bak"
+extern int TransparentText;  // no white box under a stack's strength
+extern int GrayHexes;        // the movement range greys unreachable hexes
+extern int ClickToMove;      // a click on a reachable hex moves the selection
+extern int ShowMpsOnMap;     // the movement range writes its figures
+extern int OldMapSymbols;    // flags on poles instead of counters
+extern int UseCorpsMarkers;  // stacks drawn as corps markers
+extern int TileSet;          // 0 the standard tile set, else the alternative
+
+// Not stored: the main-series nationality groups the unit dialogs offer.
+extern int NationalityFilter;
+
+// The settings file, "hxm.conf" in the user's configuration folder unless
+// another path was set. An empty path goes back to the usual one.
+wxString SettingsFilePath();
+void SetSettingsFilePath(const wxString &path);
+
+// Reads every setting the file holds; one it lacks, or holds in a form that
+// is no number, keeps its value. Nothing is reported.
+void ReadSettings();
+// Writes every setting, in the same fixed order. A failed write is not
+// noticed.
+void WriteSettings();
+// Every setting back to its first-start value, the recent files to "-".
+void SetDefaultSettings();

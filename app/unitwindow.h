@@ -1,0 +1,25 @@
+// The unit list: the lower part of the main frame's left column, one row for
+// each counter of the selected hex, and the list of selected counters.
+#pragma once
+
+#include <wx/scrolwin.h>
+
+class Counter;
+class MyMap;
+
+// Head of the selected counters, linked through each counter's next link,
+// the most recently selected first; null when none is selected. They all
+// belong to the selected hex and stand in none of the hex stacks.
+extern Counter *LineSelected;
+
+class MyUnitWindow : public wxScrolledWindow {
+  public:
+    MyUnitWindow(wxWindow *parent, wxWindowID id, const wxPoint &pos, const wxSize &size);
+    ~MyUnitWindow() override;
+
+    void SetMap(MyMap *m) { map = m; }
+    MyMap *GetMap() const { return map; }
+
+  private:
+    MyMap *map = nullptr;
+};
