@@ -4,7 +4,7 @@
 
 void MapRepaintAll(MyMap *map) {
     if (map)
-        map->Refresh(true);
+        map->RepaintMap();
 }
 
 void MapEscape(MyMap *) {}

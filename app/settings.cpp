@@ -7,19 +7,11 @@
 #include <wx/log.h>
 #include <wx/stdpaths.h>
 
-int ShowAxisAtt = 1;
-int ShowAlliedAtt = 1;
-int ShowWeather = 1;
 int QScrollEna = 1;
 int QScrollMir = 1;
 int QScrollVel = 4;
 int MakeBackups = 1;
-int TransparentText = 0;
-int GrayHexes = 1;
 int ClickToMove = 1;
-int ShowMpsOnMap = 0;
-int OldMapSymbols = 0;
-int UseCorpsMarkers = 0;
 int TileSet = 0;
 
 int NationalityFilter = 0xfff;

@@ -4,23 +4,18 @@
 // app/hxm.h). Each global is named by its key in the settings file.
 #pragma once
 
+#include "mapview/paintsettings.h"
+
 #include <wx/string.h>
 
-// On (non-zero) or off unless said otherwise; the initial values are the
+// Besides those the map view paints by (mapview/paintsettings.h); on
+// (non-zero) or off unless said otherwise. The initial values are the
 // defaults a first start keeps.
-extern int ShowAxisAtt;      // 1: Axis hexes show the attack total, 0 the defence
-extern int ShowAlliedAtt;    // the same for Allied hexes
-extern int ShowWeather;      // terrain drawn in the weather of its zone
 extern int QScrollEna;       // the left button held scrolls the map
 extern int QScrollMir;       // quick scroll moves against the mouse's travel
 extern int QScrollVel;       // quick-scroll speed factor (4)
 extern int MakeBackups;      // a saved scenario's old file becomes a ".bak"
-extern int TransparentText;  // no white box under a stack's strength
-extern int GrayHexes;        // the movement range greys unreachable hexes
 extern int ClickToMove;      // a click on a reachable hex moves the selection
-extern int ShowMpsOnMap;     // the movement range writes its figures
-extern int OldMapSymbols;    // flags on poles instead of counters
-extern int UseCorpsMarkers;  // stacks drawn as corps markers
 extern int TileSet;          // 0 the standard tile set, else the alternative
 
 // Not stored: the main-series nationality groups the unit dialogs offer.

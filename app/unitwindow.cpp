@@ -1,7 +1,5 @@
 #include "app/unitwindow.h"
 
-Counter *LineSelected = nullptr;
-
 MyUnitWindow::MyUnitWindow(wxWindow *parent, wxWindowID id, const wxPoint &pos, const wxSize &size)
     : wxScrolledWindow(parent, id, pos, size, wxHSCROLL | wxVSCROLL) {
     SetBackgroundColour(*wxWHITE);

@@ -7,11 +7,6 @@
 class Counter;
 class MyMap;
 
-// Head of the selected counters, linked through each counter's next link,
-// the most recently selected first; null when none is selected. They all
-// belong to the selected hex and stand in none of the hex stacks.
-extern Counter *LineSelected;
-
 class MyUnitWindow : public wxScrolledWindow {
   public:
     MyUnitWindow(wxWindow *parent, wxWindowID id, const wxPoint &pos, const wxSize &size);
