@@ -35,10 +35,6 @@ void MyFrame::CmRules(wxCommandEvent &) {}
 void MyFrame::CmAbout(wxCommandEvent &) {}
 
 // Unit list
-void MyFrame::CmEditUnit(wxCommandEvent &) {}
-void MyFrame::CmRemoveFromPlay(wxCommandEvent &) {}
-void MyFrame::CmSelectAll(wxCommandEvent &) {}
-void MyFrame::CmUnselectAll(wxCommandEvent &) {}
 
 // Map window: map commands, movement, air and ground combat
 void MyFrame::CmRemoveAllCombatReports(wxCommandEvent &) {}

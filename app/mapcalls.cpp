@@ -13,4 +13,8 @@ void MapMoveSelection(MyMap *, int) {}
 
 void MapShowMoveRange(MyMap *, int) {}
 
+void MapClearMoveRange(MyMap *) {}
+
+void MapUpdatePaths(MyMap *) {}
+
 void MapToggleCombatMarkers(MyMap *) {}

@@ -2,6 +2,7 @@
 // width MySit. Each hex owns its cities and each situation its counters.
 #include "mapview/mymap.h"
 
+#include "app/unitwindow.h"
 #include "model/hex.h"
 #include "model/sit.h"
 
@@ -68,4 +69,6 @@ void MyMap::ReleaseSelection() {
     // empties itself; it is linked once the main frame has made it.
     if (!unitWindow)
         return;
+    unitWindow->UnselectAll();
+    unitWindow->Clear();
 }
