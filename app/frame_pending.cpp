@@ -32,7 +32,6 @@ void MyFrame::CmSetWeather(wxCommandEvent &) {}
 // Settings, rules and the about box
 void MyFrame::CmSettings(wxCommandEvent &) {}
 void MyFrame::CmRules(wxCommandEvent &) {}
-void MyFrame::CmAbout(wxCommandEvent &) {}
 
 // Unit list
 

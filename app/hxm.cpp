@@ -8,6 +8,8 @@
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/toolbar.h"
+#include "dialogs/aboutdlg.h"
+#include "model/counterfont.h"
 #include "model/counterkinds.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"
@@ -73,6 +75,7 @@ bool MyApp::OnInit() {
 
 int MyApp::OnExit() {
     FreeToolPictures();
+    FreeCounterFonts();
     return wxApp::OnExit();
 }
 
@@ -176,6 +179,11 @@ void MyFrame::CmHomePage(wxCommandEvent &) {
     if (code)
         wxMessageBox(wxString::Format("Failed to open web browser: %s\n", ShellErrorText(code)), "Error",
                      wxOK | wxICON_INFORMATION);
+}
+
+void MyFrame::CmAbout(wxCommandEvent &) {
+    AboutDlg dlg(this);
+    dlg.ShowModal();
 }
 
 void MyFrame::CmRepaint(wxCommandEvent &) {

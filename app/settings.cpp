@@ -2,10 +2,15 @@
 
 #include "app/hxm.h"
 
+#include <wx/ffile.h>
 #include <wx/fileconf.h>
 #include <wx/filename.h>
 #include <wx/log.h>
+#include <wx/mstream.h>
+#include <wx/wfstream.h>
 #include <wx/stdpaths.h>
+
+#include <string>
 
 int QScrollEna = 1;
 int QScrollMir = 1;
@@ -62,13 +67,37 @@ const Setting order[] = {
     {&ints[11], nullptr},    {&ints[12], nullptr},    {&ints[13], nullptr},
 };
 
-// The file is opened for each read and each write and closed right after.
-// Its own error messages stay out of sight: a damaged file reads as far as
-// it can, and nothing is reported.
-wxFileConfig *OpenSettings() {
-    wxLogNull quiet;
-    auto *config = new wxFileConfig("hxm", "", SettingsFilePath(), "", wxCONFIG_USE_LOCAL_FILE);
-    // A recent file's path is taken as it stands, "$" and all.
+
+// The file's text without the lines the configuration reader can't take: a
+// line that names no key (it stops on such a line with an assert).
+std::string ReadableText(const wxString &path) {
+    std::string text, kept;
+    wxFFile f;
+    if (!wxFileExists(path) || !f.Open(path, "rb"))
+        return kept;
+    char chunk[4096];
+    size_t n;
+    while ((n = f.Read(chunk, sizeof chunk)) > 0)
+        text.append(chunk, n);
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] != '=')
+            kept += line + "\n";
+        start = end + 1;
+    }
+    return kept;
+}
+
+// The settings as the configuration reader holds them; a recent file's path
+// is taken as it stands, "$" and all.
+wxFileConfig *SettingsFrom(const std::string &text) {
+    wxMemoryInputStream in(text.data(), text.size());
+    auto *config = new wxFileConfig(in);
     config->SetExpandEnvVars(false);
     return config;
 }
@@ -85,9 +114,11 @@ wxString SettingsFilePath() {
 
 void SetSettingsFilePath(const wxString &path) { chosenPath = path; }
 
+// The file is read and written whole each time, and no message is shown: a
+// damaged file reads as far as it can.
 void ReadSettings() {
-    wxFileConfig *config = OpenSettings();
     wxLogNull quiet;
+    wxFileConfig *config = SettingsFrom(ReadableText(SettingsFilePath()));
     for (const Setting &s : order) {
         if (s.number) {
             long value;
@@ -104,16 +135,22 @@ void ReadSettings() {
 
 void WriteSettings() {
     wxLogNull quiet;
+    const wxString path = SettingsFilePath();
     // A first start may find no configuration folder yet.
-    wxFileName::Mkdir(wxFileName(SettingsFilePath()).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
-    wxFileConfig *config = OpenSettings();
+    wxFileName::Mkdir(wxFileName(path).GetPath(), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+    wxFileConfig *config = SettingsFrom("");
     for (const Setting &s : order) {
         if (s.number)
             config->Write(s.number->key, (long)*s.number->value);
         else
             config->Write(s.text->key, *s.text->value);
     }
-    config->Flush();
+    // Through a temporary file, so a failed write leaves the old settings.
+    wxTempFileOutputStream out(path);
+    if (config->Save(out))
+        out.Commit();
+    else
+        out.Discard();
     delete config;
 }
 

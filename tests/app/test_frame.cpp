@@ -173,3 +173,42 @@ TEST(PathToFileName, AResultStaysUntilTheNextCall) {
 }
 
 }  // namespace
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+
+namespace {
+
+// A picture of the frame as a user first sees it, for review: written as
+// "frame.png" into the build folder (the runtime folder's parent).
+TEST_F(FrameTest, ScreenshotOfTheFirstFrame) {
+    const char *runtime = getenv("HXM_RUNTIME");
+    if (!runtime)
+        GTEST_SKIP() << "no runtime folder";
+    MakeFrame();
+    frame->Show();
+    frame->Raise();
+    Settle();
+    frame->Update();
+    Settle();
+    const wxRect r = frame->GetScreenRect();
+    wxBitmap shot(r.width, r.height);
+    {
+        wxScreenDC screen;
+        wxMemoryDC mem(shot);
+        mem.Blit(0, 0, r.width, r.height, &screen, r.x, r.y);
+    }
+    wxImage img = shot.ConvertToImage();
+    wxInitAllImageHandlers();
+    const wxString path = wxFileName(wxString(runtime), "").GetPath() + "/../frame.png";
+    ASSERT_TRUE(img.SaveFile(path, wxBITMAP_TYPE_PNG));
+    // The picture shows something: not a single colour all over.
+    const unsigned char *p = img.GetData();
+    bool varied = false;
+    for (int i = 3; i < r.width * r.height * 3 && !varied; i += 3)
+        varied = p[i] != p[0] || p[i + 1] != p[1] || p[i + 2] != p[2];
+    EXPECT_TRUE(varied);
+}
+
+}  // namespace
