@@ -310,6 +310,36 @@ TEST_F(UnitListTest, RightClickSelectsTheRowAloneOnlyInAGame) {
     EXPECT_EQ(std::vector<Counter *>{list->GetRowCounter(2)}, Chain(LineSelected));
 }
 
+TEST_F(UnitListTest, DoubleClickEditsInSetupAndInitialElseDescribes) {
+    struct Case {
+        const char *name;
+        int phase;
+        int side;
+        bool describes;
+    };
+    const Case cases[] = {
+        {"own unit in setup", PHASE_SETUP, SIDE_AXIS, false},
+        {"own unit in initial", PHASE_INITIAL, SIDE_AXIS, false},
+        {"enemy unit in setup", PHASE_SETUP, SIDE_ALLIED, true},
+        {"own unit in movement", PHASE_MOVEMENT, SIDE_AXIS, true},
+    };
+    MyUnit *u = Unit("dbl");
+    Select(2, 2, {u});
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.name);
+        Phase = k.phase;
+        u->SetSide(k.side);
+        char text[COUNTER_TEXT_SIZE];
+        u->GetLongText(text, 1);
+        if (k.describes) {
+            wxTEST_DIALOG(Mouse(wxEVT_LEFT_DCLICK, 0, false), ExpectMessage(text, "Unit info", wxOK, wxID_OK));
+        } else {
+            Mouse(wxEVT_LEFT_DCLICK, 0, false);  // the editor, which confirms nothing yet
+        }
+        Mouse(wxEVT_LEFT_DCLICK, 3, false);      // no counter there: nothing
+    }
+}
+
 std::vector<std::string> Labels(wxMenu *menu) {
     std::vector<std::string> out;
     for (wxMenuItem *item : menu->GetMenuItems())
