@@ -43,12 +43,12 @@ struct ScenarioImage {
 // Writes the whole file.
 void WriteScenario(std::ostream &out, const ScenarioImage &image);
 
-// Replaces the file at `path` with `data` through a temporary file in the
-// same folder, renamed over it only after a complete, checked write: the old
-// file stays whole on any failure. 0 on success; otherwise 1 when the
-// temporary file could not be made, 2 when writing or renaming failed, and
-// *err holds the system's error number.
-int ReplaceFileContents(const std::string &path, const std::string &data, int *err);
+// Replaces the file at `path` with what `write` puts into the stream,
+// through a temporary file in the same folder that is renamed over it only
+// after a complete, checked write: the old file stays whole on any failure.
+// 0 on success; otherwise 1 when the temporary file could not be made, 2
+// when writing or renaming failed, and *err holds the system's error number.
+int ReplaceFileContents(const std::string &path, const std::function<void(std::ostream &)> &write, int *err);
 
 // Copies the file to `to`, replacing it; 0 on success, else the system's
 // error number.

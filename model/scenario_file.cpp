@@ -4,6 +4,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
+#include <vector>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,22 +70,9 @@ std::string FolderOf(const std::string &path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-bool WriteAll(int fd, const std::string &data) {
-    size_t done = 0;
-    while (done < data.size()) {
-        const ssize_t n = write(fd, data.data() + done, data.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += (size_t)n;
-    }
-    return true;
-}
-
 }  // namespace
 
-int ReplaceFileContents(const std::string &path, const std::string &data, int *err) {
+int ReplaceFileContents(const std::string &path, const std::function<void(std::ostream &)> &write, int *err) {
     std::string temp = FolderOf(path) + "/.hxm-save-XXXXXX";
     const int fd = mkstemp(&temp[0]);
     if (fd < 0) {
@@ -100,8 +89,24 @@ int ReplaceFileContents(const std::string &path, const std::string &data, int *e
         umask(mask);
         mode = 0666 & ~mask;
     }
-    bool ok = fchmod(fd, mode) == 0 && WriteAll(fd, data) && fsync(fd) == 0;
+    bool ok = fchmod(fd, mode) == 0;
     int saved = errno;
+    if (ok) {
+        // Written through a large buffer straight into the temporary file.
+        std::vector<char> buffer(1 << 16);
+        std::ofstream out;
+        out.rdbuf()->pubsetbuf(buffer.data(), (std::streamsize)buffer.size());
+        errno = 0;
+        out.open(temp, std::ios::binary | std::ios::trunc);
+        write(out);
+        out.flush();
+        ok = out.good();
+        saved = errno ? errno : EIO;
+        out.close();
+        ok = ok && !out.fail() && fsync(fd) == 0;
+        if (!ok && errno)
+            saved = errno;
+    }
     if (close(fd) != 0 && ok) {
         ok = false;
         saved = errno;

@@ -15,7 +15,6 @@
 #include <wx/msgdlg.h>
 
 #include <ostream>
-#include <sstream>
 
 // The user setting "MakeBackups" belongs to the settings store, which
 // defines it; this weak definition stands in where no settings are linked
@@ -109,7 +108,6 @@ int MyMap::SaveScenario(const char *path) {
     ReleaseSelection();
     wxBusyCursor busy;
 
-    std::ostringstream text;
     ScenarioImage image;
     image.width = width;
     image.height = height;
@@ -120,12 +118,16 @@ int MyMap::SaveScenario(const char *path) {
     image.losses = &losses[0][0][0][0];
     image.isolatedLosses = &isolatedLosses[0][0][0][0];
     image.sit = [this](int c, int r) { return GetSit(c, r); };
-    DrawProgress("Saving scenario...");
     image.rowDone = [this](int r) { ProgressRow(r, height); };
-    WriteScenario(text, image);
 
     int err = 0;
-    const int failed = ReplaceFileContents(target, text.str(), &err);
+    const int failed = ReplaceFileContents(
+        target,
+        [&](std::ostream &out) {
+            DrawProgress("Saving scenario...");
+            WriteScenario(out, image);
+        },
+        &err);
     Refresh(false);
     if (failed == 1) {
         ShowHxmMessage(StrPrintf("Couldn't open file \"%s\"!\n\nSave aborted.", target.c_str()), 0);
