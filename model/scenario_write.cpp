@@ -11,16 +11,11 @@
 #include "model/sit.h"
 
 #include "app/hxm.h"
+#include "app/settings.h"
 
 #include <wx/msgdlg.h>
 
 #include <ostream>
-
-// The user setting "MakeBackups" belongs to the settings store, which
-// defines it; this weak definition stands in where no settings are linked
-// (the sample generator) and gives way to the store's own.
-extern int MakeBackups;
-__attribute__((weak)) int MakeBackups = 1;
 
 namespace {
 

@@ -2,6 +2,7 @@
 // a save that can't be completed leaving the old file whole.
 #include "scenariofixture.h"
 
+#include "app/settings.h"
 #include "mapview/mymap.h"
 #include "model/gamestate.h"
 #include "model/scenario.h"
@@ -12,8 +13,6 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-extern int MakeBackups;
 
 namespace {
 
