@@ -1,5 +1,6 @@
 // Hit markers are the visible form of a hex's damage and mine values: this
 // is the one place that makes, counts and removes them.
+#include "app/unitwindow.h"
 #include "mapview/mymap.h"
 #include "model/hit.h"
 #include "model/sit.h"
@@ -68,4 +69,7 @@ void MyMap::UpdateHitMarkers(int c, int r) {
             delete hit;
         }
     }
+    // The list of the selected hex shows its counters again, markers and all.
+    if (selected && unitWindow)
+        unitWindow->AddUnits(sit->GetStack());
 }

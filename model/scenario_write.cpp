@@ -12,6 +12,7 @@
 
 #include "app/hxm.h"
 #include "app/settings.h"
+#include "app/unitwindow.h"
 
 #include <wx/msgdlg.h>
 
@@ -100,7 +101,10 @@ int MyMap::SaveScenario(const char *path) {
             ShowHxmMessage(StrPrintf("Failed to create backup file, error %d", e), 0);
     }
 
-    ReleaseSelection();
+    // The selected counters are saved in their hex's stack; the list keeps
+    // its rows.
+    if (unitWindow)
+        unitWindow->UnselectAll();
     wxBusyCursor busy;
 
     ScenarioImage image;

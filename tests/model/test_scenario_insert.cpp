@@ -2,6 +2,7 @@
 // that mirror a hex's damage.
 #include "scenariofixture.h"
 
+#include "app/unitwindow.h"
 #include "mapview/mymap.h"
 #include "model/gamestate.h"
 #include "model/hit.h"
@@ -163,4 +164,39 @@ TEST_F(ScenarioTest, HitMarkersFollowTheHexValues) {
     // Off the map: nothing happens.
     map->UpdateHitMarkers(-1, 0);
     map->UpdateHitMarkers(W, 0);
+}
+
+TEST_F(ScenarioTest, HitMarkersOfTheSelectedHex) {
+    MyUnitWindow *list = new MyUnitWindow(frame, -1, wxPoint(0, 0), wxSize(210, 300));
+    list->SetMap(map);
+    map->SetUnitWindow(list);
+    MySit *sit = map->GetSit(1, 1);
+    sit->SetCDHits(2);
+    map->UpdateHitMarkers(1, 1);
+    // The selected hex with its marker picked up in the list.
+    cur = wxPoint(1, 1);
+    list->AddUnits(sit->GetStack());
+    list->SelectRow(0, 1);
+    ASSERT_TRUE(LineSelected);
+    ASSERT_EQ(LineSelected->GetKind(), CNT_HIT);
+
+    // Another hex with the same damage gets its own marker; the selected
+    // one stays where it is.
+    map->GetSit(2, 1)->SetCDHits(1);
+    map->UpdateHitMarkers(2, 1);
+    EXPECT_EQ(Kinds(map->GetSit(2, 1)), "7");
+    ASSERT_TRUE(LineSelected);
+    EXPECT_EQ(static_cast<MyHit *>(LineSelected)->GetCount(), 2);
+
+    // The selected hex's repaired: its marker goes, selected or not, and the
+    // list shows what is left.
+    sit->SetCDHits(0);
+    sit->SetPortHits(1);
+    map->UpdateHitMarkers(1, 1);
+    EXPECT_EQ(LineSelected, nullptr);
+    EXPECT_EQ(Kinds(sit), "7");
+    ASSERT_EQ(list->GetRowCount(), 1);
+    EXPECT_EQ(list->GetRowCounter(0), sit->GetStack());
+    map->SetUnitWindow(nullptr);
+    cur = wxPoint(-1, -1);
 }
