@@ -11,6 +11,7 @@
 #include "model/sit.h"
 #include "model/unit.h"
 
+#include <iterator>
 #include <map>
 
 namespace {
@@ -153,8 +154,8 @@ TEST_F(ScenarioTest, HitMarkersFollowTheHexValues) {
 
     // Values changed and cleared: counts follow, markers go.
     sit->SetAFHits(1);
-    for (size_t i = 1; i < sizeof settings / sizeof settings[0]; ++i)
-        (sit->*settings[i].set)(0);
+    for (const Setting *s = settings + 1; s != std::end(settings); ++s)
+        (sit->*s->set)(0);
     map->UpdateHitMarkers(1, 1);
     EXPECT_EQ(Kinds(sit), "1 7");
     Counter *last = sit->GetStack()->GetNext();
