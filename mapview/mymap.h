@@ -32,6 +32,8 @@ class TokenReader;
 class wxTimer;
 class wxTimerEvent;
 class Counter;
+class MapPainter;
+struct HexRange;
 
 // Largest number of rows or columns a map file may give.
 const int MAX_MAP_SIDE = 1000;
@@ -198,6 +200,12 @@ class MyMap : public wxScrolledWindow {
     int HasAirMission(int c, int r);
     // ---- end of stack maintenance ----
 
+    // ---- painting (mapview/paint*.cpp) ----
+    // The movement-range overlay over rows r0 to r1 and columns c0 to
+    // cEnd - 1: the reach numbers and the grey of the hexes out of reach.
+    void DrawReachOverlay(MapPainter &painter, int c0, int r0, int cEnd, int r1);
+    // ---- end of painting ----
+
     // ---- fields ----
     int previewDrawn = 0;  // a path preview line is on the window
     int previewEndX = -1, previewEndY = -1;
@@ -247,6 +255,13 @@ class MyMap : public wxScrolledWindow {
     // The outline of a hex whose cell corner is at view position (x, y), in
     // the pen, drawn into the buffer; returns the window rectangle it covers.
     wxRect DrawOutline(int x, int y, const HxPen &pen);
+
+    // Painting: the no-game picture, one window rectangle (the map pixel
+    // at the window's top-left corner given), and the layers of a range.
+    void PaintNoGame(const std::vector<wxRect> &rects);
+    void PaintWindowRect(const wxRect &rect, int originX, int originY);
+    void PaintRange(MapPainter &painter, const HexRange &range);
+    HxCanvas scratch;  // the layers at full size, before scaling
 
     // Stack maintenance: the stack of an on-map hex for a change by the
     // caller, with the modified flag set; null, after the caller's message,

@@ -8,11 +8,11 @@
 
 #include <cstdio>
 
-HxCanvas *PortBitmaps[PORT_COUNT];
+HxCanvas *PortBitmaps[PB_COUNT];
 HxCanvas *SymbolBitmaps[SYM_COUNT];
 HxCanvas *NoteBitmaps[NOTE_COUNT];
 
-HxCanvas *PortBitmap(int slot) { return slot >= 0 && slot < PORT_COUNT ? PortBitmaps[slot] : nullptr; }
+HxCanvas *PortBitmap(int slot) { return slot >= 0 && slot < PB_COUNT ? PortBitmaps[slot] : nullptr; }
 
 HxCanvas *SymbolBitmap(int slot) { return slot >= 0 && slot < SYM_COUNT ? SymbolBitmaps[slot] : nullptr; }
 
@@ -125,14 +125,14 @@ const MapSymbol mapSymbols[] = {
     {M(E_FORT), "e_fort.bmp", "e fort"},
     {M(SE_FORT), "se_fort.bmp", "se fort"},
     {M(NE_FORT), "ne_fort.bmp", "ne fort"},
-    {{PORT, PORT_ZANTHMINOR}, "port_zanthminor.bmp", "minor port"},
-    {{PORT, PORT_STANDARD}, "port_standard.bmp", "std port"},
-    {{PORT, PORT_MAJOR}, "port_major.bmp", "major port"},
-    {{PORT, PORT_GREAT}, "port_great.bmp", "great port"},
-    {{PORT, PORT_MARGINAL}, "port_marginal.bmp", "marginal port"},
-    {{PORT, PORT_ANCHORAGE}, "port_anchorage.bmp", "anchorage"},
-    {{PORT, PORT_ARTIFICAL}, "port_artifical.bmp", "artifical port"},
-    {{PORT, PORT_STRONG}, "port_strong.bmp", "strong port"},
+    {{PORT, PB_ZANTHMINOR}, "port_zanthminor.bmp", "minor port"},
+    {{PORT, PB_STANDARD}, "port_standard.bmp", "std port"},
+    {{PORT, PB_MAJOR}, "port_major.bmp", "major port"},
+    {{PORT, PB_GREAT}, "port_great.bmp", "great port"},
+    {{PORT, PB_MARGINAL}, "port_marginal.bmp", "marginal port"},
+    {{PORT, PB_ANCHORAGE}, "port_anchorage.bmp", "anchorage"},
+    {{PORT, PB_ARTIFICAL}, "port_artifical.bmp", "artifical port"},
+    {{PORT, PB_STRONG}, "port_strong.bmp", "strong port"},
 };
 
 #undef HEXSIDES
@@ -147,8 +147,8 @@ const SlotRef checkOrder[] = {
     HEXSIDES(WATER), HEXSIDES(RWATER), HEXSIDES(MOUNTAIN), HEXSIDES(HIGHMNT), HEXSIDES(HIGHMNTPASS),
     HEXSIDES(KARST), HEXSIDES(RIVER), HEXSIDES(MAJOR_RIVER), HEXSIDES(BORDER), HEXSIDES(BORDER_RIVER),
     HEXSIDES(IBORDER_RIVER), HEXSIDES(IBORDER), HEXSIDES(WADI), HEXSIDES(GLACIER), HEXSIDES(SALTDESERT),
-    {PORT, PORT_ZANTHMINOR}, {PORT, PORT_STANDARD}, {PORT, PORT_MAJOR}, {PORT, PORT_GREAT},
-    {PORT, PORT_MARGINAL}, {PORT, PORT_ANCHORAGE}, {PORT, PORT_ARTIFICAL}, {PORT, PORT_STRONG},
+    {PORT, PB_ZANTHMINOR}, {PORT, PB_STANDARD}, {PORT, PB_MAJOR}, {PORT, PB_GREAT},
+    {PORT, PB_MARGINAL}, {PORT, PB_ANCHORAGE}, {PORT, PB_ARTIFICAL}, {PORT, PB_STRONG},
     M(NW_FORT), M(NE_FORT), M(E_FORT), M(SE_FORT), M(SW_FORT), M(W_FORT),
     M(NW_ESCARPMENT), M(NE_ESCARPMENT), M(E_ESCARPMENT), M(SE_ESCARPMENT), M(SW_ESCARPMENT), M(W_ESCARPMENT),
     M(SW_MASK), M(SE_MASK), M(W_MASK), M(ESCCOLOR),

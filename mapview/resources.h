@@ -116,15 +116,15 @@ struct MapBitmaps {
 
 // Port symbols, picked by the hex's port type and kind.
 enum PortBitmapSlot {
-    PORT_ZANTHMINOR,
-    PORT_STANDARD,
-    PORT_MAJOR,
-    PORT_GREAT,
-    PORT_MARGINAL,
-    PORT_ANCHORAGE,
-    PORT_ARTIFICAL,
-    PORT_STRONG,
-    PORT_COUNT
+    PB_ZANTHMINOR,
+    PB_STANDARD,
+    PB_MAJOR,
+    PB_GREAT,
+    PB_MARGINAL,
+    PB_ANCHORAGE,
+    PB_ARTIFICAL,
+    PB_STRONG,
+    PB_COUNT
 };
 
 // Symbols shared by the counters, the unit list and the map.
@@ -181,7 +181,7 @@ enum SymbolBitmapSlot {
 // Icons of the notes, picked by the note's kind.
 enum NoteBitmapSlot { NOTE_NOTE, NOTE_GNDREPORT, NOTE_AIRREPORT, NOTE_NAVREPORT, NOTE_COUNT };
 
-extern HxCanvas *PortBitmaps[PORT_COUNT];
+extern HxCanvas *PortBitmaps[PB_COUNT];
 extern HxCanvas *SymbolBitmaps[SYM_COUNT];
 extern HxCanvas *NoteBitmaps[NOTE_COUNT];
 

@@ -53,7 +53,7 @@ void MyHit::Draw(HxCanvas *dc, int x, int y, int) {
     for (const HitPicture &p : Pictures) {
         if (p.type != type)
             continue;
-        const HxCanvas *bmp = p.slot == PORT_SYMBOL ? PortBitmap(PORT_ZANTHMINOR) : SymbolBitmap(p.slot);
+        const HxCanvas *bmp = p.slot == PORT_SYMBOL ? PortBitmap(PB_ZANTHMINOR) : SymbolBitmap(p.slot);
         DrawCounterBitmap(dc, x + p.bx, y + p.by, p.bw, p.bh, bmp);
         if (p.countX)
             dc->DrawText(countText, x + p.countX - w / 2, y + 14, CounterFont7());

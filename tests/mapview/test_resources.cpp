@@ -173,7 +173,7 @@ TEST_F(ResourceLoadTest, PresentFilesLoadWithoutQuestion) {
     EXPECT_EQ(2, maps.bmp[MB_REFCITY]->GetWidth());
     EXPECT_NE(nullptr, maps.bmp[MB_OASIS]);
     EXPECT_NE(nullptr, maps.bmp[MB_MXDCORPS]);
-    EXPECT_NE(nullptr, PortBitmaps[PORT_GREAT]);
+    EXPECT_NE(nullptr, PortBitmaps[PB_GREAT]);
     EXPECT_NE(nullptr, SymbolBitmaps[SYM_AXIS]);
     EXPECT_NE(nullptr, NoteBitmaps[NOTE_NOTE]);
     EXPECT_EQ(nullptr, maps.bmp[MB_DOTCITY]);

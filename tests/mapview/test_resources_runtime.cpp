@@ -51,7 +51,7 @@ TEST_F(RuntimeBitmapsTest, EveryBitmapLoadsWithoutAQuestionInBothTileSets) {
         EXPECT_EQ(std::vector<std::string>(), rec.texts);
         for (int i = 0; i < MB_COUNT; ++i)
             EXPECT_NE(nullptr, maps.bmp[i]) << "map bitmap " << i;
-        for (int i = 0; i < PORT_COUNT; ++i)
+        for (int i = 0; i < PB_COUNT; ++i)
             EXPECT_NE(nullptr, PortBitmaps[i]) << "port " << i;
         for (int i = 0; i < NOTE_COUNT; ++i)
             EXPECT_NE(nullptr, NoteBitmaps[i]) << "note " << i;

@@ -126,7 +126,7 @@ TEST_F(MarkerPictureTest, HitMarkersWithTheirCounts) {
         {HIT_AXIS_MINES, 7, 4, 14, 12, 14, 0},
         {HIT_ALLIED_MINES, 7, 4, 14, 12, 14, 0},
     };
-    Solid(PortBitmaps[PORT_ZANTHMINOR], 9, 11, thing);
+    Solid(PortBitmaps[PB_ZANTHMINOR], 9, 11, thing);
     Solid(SymbolBitmaps[SYM_CDHIT], 15, 15, thing);
     Solid(SymbolBitmaps[SYM_HARPLANE], 14, 12, thing);
     Solid(SymbolBitmaps[SYM_AXMINE], 14, 12, thing);
