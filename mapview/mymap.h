@@ -204,6 +204,9 @@ class MyMap : public wxScrolledWindow {
     // The movement-range overlay over rows r0 to r1 and columns c0 to
     // cEnd - 1: the reach numbers and the grey of the hexes out of reach.
     void DrawReachOverlay(MapPainter &painter, int c0, int r0, int cEnd, int r1);
+    // Paints the window rectangle into the buffer now, without showing it
+    // (the paint handler shows what it paints).
+    void PaintBuffer(const wxRect &rect) { PaintMapArea(std::vector<wxRect>(1, rect)); }
     // ---- end of painting ----
 
     // ---- fields ----

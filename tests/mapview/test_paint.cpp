@@ -252,10 +252,11 @@ TEST_F(PaintLayersTest, StacksMarkersAndStatusMarks) {
     for (int i = 0; i < n; ++i) {
         const int c = 1 + (i % 7) * 2, r = 1 + (i / 7) * 2;
         const std::string name = cases[i].name;
-        if (name == "ground target")
+        if (name == "ground target") {
             EXPECT_EQ(ClearTile(), At(X(c, r) + cases[i].px, Y(r) + cases[i].py));
-        if (name == "air target")
+        } else if (name == "air target") {
             EXPECT_EQ(cases[i].want, At(X(c, r) + cases[i].px, Y(r) + cases[i].py));
+        }
     }
 }
 
