@@ -2,7 +2,7 @@
 // ground unit in every hex, at full and at double size, and a one-hex
 // repaint next to them. Needs a display large enough for the window:
 //   HXM_RUNTIME=build/runtime xvfb-run -a -s "-screen 0 1920x1200x24" build/benchmarks/bench_paint
-#include "mapview/mymap.h"
+#include "benchwindow.h"
 #include "model/gamestate.h"
 #include "model/hex.h"
 #include "model/sit.h"
@@ -10,26 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <wx/app.h>
-#include <wx/dialog.h>
-#include <wx/filefn.h>
-#include <wx/frame.h>
-#include <wx/init.h>
-#include <wx/modalhook.h>
-
-#include <cstdio>
-#include <cstdlib>
-
 namespace {
 
 const int SIDE = 200;
 MyMap *theWindow = nullptr;
-
-class NoToEverything : public wxModalDialogHook {
-  protected:
-    int Enter(wxDialog *) override { return wxID_NO; }
-    void Exit(wxDialog *) override {}
-};
 
 // Terrain of many types, rivers and roads on some sides, a city in every
 // seventh hex and a ground unit in every hex.
@@ -99,26 +83,19 @@ BENCHMARK(BM_RepaintAndShowHalfZoom)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     benchmark::Initialize(&argc, argv);
-    wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
-        fprintf(stderr, "the toolkit could not start (no display?)\n");
+    BenchWindow bench;
+    if (!bench.Start(argc, argv))
         return 1;
-    }
-    if (const char *runtime = getenv("HXM_RUNTIME"))
-        wxSetWorkingDirectory(runtime);
-    NoToEverything hook;
-    hook.Register();
-
-    wxFrame *frame = new wxFrame(nullptr, wxID_ANY, "HXM", wxPoint(0, 0), wxSize(1700, 1100));
-    new wxWindow(frame, wxID_ANY, wxPoint(0, 0), wxSize(50, 50));
-    theWindow = new MyMap(frame, -1, wxPoint(60, 0), wxSize(1600, 1000), 0);
+    theWindow = bench.map;
+    theWindow->GetParent()->SetSize(1700, 1100);
+    theWindow->SetSize(1600, 1000);
     theWindow->FreeMap();
     theWindow->width = theWindow->height = SIDE;
     theWindow->AllocMap();
     theWindow->SetMapScrollbars(0, 0);
     FillMap(*theWindow);
     Phase = PHASE_MOVEMENT;
-    frame->Show();
+    theWindow->GetParent()->Show();
     for (int i = 0; i < 100 && !theWindow->GetDirtyRegion().IsEmpty(); ++i) {
         wxTheApp->Yield(true);
         wxMilliSleep(5);
@@ -129,9 +106,6 @@ int main(int argc, char **argv) {
 
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-
-    delete frame;
-    hook.Unregister();
-    wxEntryCleanup();
+    bench.Stop();
     return 0;
 }
