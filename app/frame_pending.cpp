@@ -8,24 +8,7 @@
 
 // clang-format off
 
-// Scenario files
-void MyFrame::CmNew(wxCommandEvent &) {}
-void MyFrame::CmOpen(wxCommandEvent &) {}
-void MyFrame::CmInsert(wxCommandEvent &) {}
-void MyFrame::CmSave(wxCommandEvent &) {}
-void MyFrame::CmSaveAs(wxCommandEvent &) {}
-void MyFrame::CmRecentFile1(wxCommandEvent &) {}
-void MyFrame::CmRecentFile2(wxCommandEvent &) {}
-void MyFrame::CmRecentFile3(wxCommandEvent &) {}
-void MyFrame::CmRecentFile4(wxCommandEvent &) {}
-void MyFrame::CmRecentFile5(wxCommandEvent &) {}
-void MyFrame::CmChangeCRT(wxCommandEvent &) {}
-void MyFrame::CmChangeTEC(wxCommandEvent &) {}
-
 // Phase sequence and game state
-void MyFrame::CmEndPhase(wxCommandEvent &) {}
-void MyFrame::CmSetupMode(wxCommandEvent &) {}
-void MyFrame::CmChangePlayer(wxCommandEvent &) {}
 void MyFrame::CmTimeJump(wxCommandEvent &) {}
 void MyFrame::CmSetWeather(wxCommandEvent &) {}
 
@@ -79,12 +62,9 @@ void MyFrame::CmStatusMarker(wxCommandEvent &) {}
 void MyFrame::CmMulberry(wxCommandEvent &) {}
 void MyFrame::CmBalloonBarrage(wxCommandEvent &) {}
 void MyFrame::CmContestedHex(wxCommandEvent &) {}
-void MyFrame::CmChangeHexOwner(wxCommandEvent &) {}
-void MyFrame::CmMakeHexNeutral(wxCommandEvent &) {}
 void MyFrame::CmToggleUnsupplied(wxCommandEvent &) {}
 void MyFrame::CmToggleSpecialSupply(wxCommandEvent &) {}
 void MyFrame::CmToggleIsolated(wxCommandEvent &) {}
-void MyFrame::CmBreakRailroad(wxCommandEvent &) {}
 void MyFrame::CmRepair(wxCommandEvent &) {}
 void MyFrame::CmRepairBridge(wxCommandEvent &) {}
 void MyFrame::CmBreakBridge(wxCommandEvent &) {}
@@ -134,21 +114,13 @@ void MyFrame::CmCancelOrders(wxCommandEvent &) {}
 void MyFrame::CmResolveCombat(wxCommandEvent &) {}
 void MyFrame::CmAdvance(wxCommandEvent &) {}
 void MyFrame::CmNavalPatrol(wxCommandEvent &) {}
-void MyFrame::CmDamageAirbase(wxCommandEvent &) {}
 void MyFrame::CmBuildFort(wxCommandEvent &) {}
 void MyFrame::CmBuildAirfield(wxCommandEvent &) {}
 void MyFrame::CmBuildTempAirfield(wxCommandEvent &) {}
-void MyFrame::CmRegaugeRail(wxCommandEvent &) {}
 void MyFrame::CmRebuildPort(wxCommandEvent &) {}
 void MyFrame::CmCombatInfo(wxCommandEvent &) {}
 void MyFrame::CmCancelAttack(wxCommandEvent &) {}
 void MyFrame::CmCancelAirAttack(wxCommandEvent &) {}
-void MyFrame::CmVisibleToAxis(wxCommandEvent &) {}
-void MyFrame::CmVisibleToAllied(wxCommandEvent &) {}
-void MyFrame::CmVisibleToNeutral(wxCommandEvent &) {}
-void MyFrame::CmAllToAxis(wxCommandEvent &) {}
-void MyFrame::CmAllToAllied(wxCommandEvent &) {}
-void MyFrame::CmAllToNeutral(wxCommandEvent &) {}
 void MyFrame::CmToggleAttackSupply(wxCommandEvent &) {}
 void MyFrame::CmUpdateSupplyStatus(wxCommandEvent &) {}
 void MyFrame::CmUpdateIsolationStatus(wxCommandEvent &) {}
@@ -156,7 +128,6 @@ void MyFrame::CmLayMine(wxCommandEvent &) {}
 void MyFrame::CmSweepMine(wxCommandEvent &) {}
 void MyFrame::CmMinus30MP(wxCommandEvent &) {}
 void MyFrame::CmUnitInfo(wxCommandEvent &) {}
-void MyFrame::CmRestoreAFCapacity(wxCommandEvent &) {}
 void MyFrame::CmMapInfo(wxCommandEvent &) {}
 void MyFrame::CmScrollUp(wxCommandEvent &) {}
 void MyFrame::CmScrollDown(wxCommandEvent &) {}

@@ -43,6 +43,20 @@ class MyFrame : public wxFrame {
     // Presses or releases the Teleport tool as TeleportMode says.
     void PressTeleportTool();
 
+    // ---- phase sequence and scenario files ----
+    // Ends the phase: checks, asks, hands over, advances the date, offers to
+    // save and quit, and starts the next phase.
+    void EndPhase();
+    // "HXM - <file> - Axis playing".
+    void UpdateTitle();
+    // The date and phase texts to the info bar.
+    void ShowStateTexts();
+    // 1 when the scenario was loaded.
+    int OpenScenario(const char *path);
+    // The Save As selector and the writer; 1 when the scenario was saved.
+    int SaveAs();
+
+
     // The user settings (app/settings.h): read while the frame is built,
     // written after the Settings dialog and after each scenario opened.
     static void LoadSettings();
@@ -241,6 +255,12 @@ class MyFrame : public wxFrame {
     void CmConvertNationalityToAllied(wxCommandEvent &);
 
   private:
+    // ---- phase sequence and scenario files ----
+    // The hand-over offer; true when the player chose to save and quit.
+    bool OfferHandOver(bool reaction);
+    void BeginPhase(bool fromSetup);
+    void OpenRecentFile(const wxString &entry);
+
     void OnSize(wxSizeEvent &event);
     void OnClose(wxCloseEvent &event);
     void LayoutChildren();

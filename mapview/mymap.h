@@ -20,10 +20,13 @@
 #include <wx/region.h>
 #include <wx/scrolwin.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 struct MapBitmaps;
+class Counter;
+class MyUnit;
 class MyHex;
 class MySit;
 class MyUnitWindow;
@@ -152,6 +155,29 @@ class MyMap : public wxScrolledWindow {
     int LoadTEC(const char *path) { return tec.LoadTEC(path); }
     int LoadTECFile(const char *name) { return tec.LoadTECFile(name); }
 
+    // ---- phase checks, start-of-phase work, ownership and damage ----
+    // 1 when the current phase may end; 0 after the reason was shown.
+    // Every selected counter goes back into its hex first.
+    int CanEndPhase();
+    // The bookkeeping of the phase that has just begun (Phase).
+    void StartPhase();
+    // Refills the movement points of every counter in a hex stack; the flag
+    // is set for the exploitation phase.
+    void ResetMovementPoints(int exploitation);
+    void CmRegaugeRail();
+    void CmChangeHexOwner();
+    // Makes the selected hex the owner's (0 Axis, 1 Allied, 2 neutral).
+    void SetOwner(int owner);
+    void CmSetOwnerAll(int owner);
+    void CmSetOwnerVisible(int owner);
+    void CmBreakRailroad();
+    void CmDamageAirbase();
+    void CmRestoreAFCapacity();
+    // The supply and isolation update of the turn start.
+    void CmUpdateSupplyStatus();
+    // Every selected counter of the unit list back into its hex.
+    void UnselectAllUnits();
+
     // ---- drawing ----
     // The back buffer, in window pixels.
     HxCanvas &GetBuffer() { return buffer; }
@@ -239,6 +265,16 @@ class MyMap : public wxScrolledWindow {
     MyInfoBar *infoBar = nullptr;
 
   private:
+    // ---- phase work and the unit list ----
+    // Every counter of every hex stack, columns outer.
+    void ForEachCounter(const std::function<void(int, int, Counter *)> &visit);
+    void StartPlayerTurn();
+    void WorkOnConstruction(int c, int r, MyUnit *u);
+    // The unit list, when there is one: unselect, empty and list the
+    // selected hex's stack again; redraw.
+    void ReloadUnitList();
+    void RefreshUnitList();
+
     void OnPaint(wxPaintEvent &event);
     void OnEraseBackground(wxEraseEvent &event);
     void OnTimer(wxTimerEvent &event);

@@ -1,0 +1,293 @@
+// The scenario file commands: the recent-file rotation, the file selectors
+// with their titles, filters and default names, the working-folder rule, the
+// question before a modified game is dropped, and the table commands.
+#include "app/filecmds.h"
+#include "common/hxmtest.h"
+#include "app/infobar.h"
+#include "framefixture.h"
+#include "mapview/mymap.h"
+#include "dialogs/turnenddlg.h"
+#include "model/gamestate.h"
+#include "model/replpool.h"
+#include "model/unit.h"
+
+#include <wx/filedlg.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+#include <wx/dir.h>
+#include <wx/ffile.h>
+#include <wx/log.h>
+#include <wx/stattext.h>
+
+#include <string>
+
+namespace {
+
+// Expects a file selector with exactly this title, filter, default file and
+// kind, and answers it: with OK and the path, or with Cancel.
+class ExpectFileSelector : public wxExpectModalBase<wxFileDialog, ExpectFileSelector> {
+  public:
+    ExpectFileSelector(const char *title, const char *filter, const char *defaultFile, long style,
+                       const wxString &path, int answer = wxID_OK)
+        : title(title), filter(filter), defaultFile(defaultFile), style(style), path(path), answer(answer) {}
+
+  protected:
+    int OnInvoked(wxFileDialog *dlg) const override {
+        EXPECT_EQ(title, dlg->GetMessage());
+        EXPECT_EQ(filter, dlg->GetWildcard());
+        EXPECT_EQ(defaultFile, dlg->GetFilename());
+        EXPECT_EQ(style, dlg->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
+        if (answer == wxID_OK)
+            dlg->SetPath(path);
+        return answer;
+    }
+    wxString GetDefaultDescription() const override { return "file selector \"" + title + "\""; }
+
+  private:
+    wxString title, filter, defaultFile;
+    long style;
+    wxString path;
+    int answer;
+};
+
+const char *const ScenarioFilter = "HXM Scenario (*.scn)|*.scn|All files (*.*)|*.*";
+const char *const CRTFilter = "HXM CRT (*.crt)|*.crt|All files (*.*)|*.*";
+const char *const TECFilter = "HXM TEC (*.tec)|*.tec|All files (*.*)|*.*";
+
+class RecentFileTest : public HxmTest {};
+
+TEST_F(RecentFileTest, NewPathGoesOnTopWithoutRepeats) {
+    struct Case {
+        const char *opened;
+        const char *after[5];
+    } cases[] = {
+        {"c", {"c", "a", "b", "d", "e"}}, {"e", {"e", "a", "b", "c", "d"}}, {"a", {"a", "b", "c", "d", "e"}},
+        {"f", {"f", "a", "b", "c", "d"}}, {"A", {"A", "a", "b", "c", "d"}},
+    };
+    for (const Case &c : cases) {
+        RecentFile1 = "a";
+        RecentFile2 = "b";
+        RecentFile3 = "c";
+        RecentFile4 = "d";
+        RecentFile5 = "e";
+        PushRecentFile(c.opened);
+        const wxString after[5] = {RecentFile1, RecentFile2, RecentFile3, RecentFile4, RecentFile5};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(c.after[i], after[i]) << "opening " << c.opened << ", entry " << i + 1;
+    }
+}
+
+class FileCommandTest : public FrameTest {
+  protected:
+    void TearDown() override {
+        DialogActive = 0;
+        FrameTest::TearDown();
+    }
+};
+
+TEST_F(FileCommandTest, ModifiedGameIsDroppedOnlyAfterYes) {
+    MakeFrame();
+    frame->GetMap()->modified = 1;
+    const char *question = "All the changes you have made will be lost, really continue?";
+    wxTEST_DIALOG(Send(CM_OPEN), ExpectMessage(question, "HXM", wxYES_NO, wxID_NO));
+    wxTEST_DIALOG(Send(CM_RECENTFILE1), ExpectMessage(question, "HXM", wxYES_NO, wxID_NO));
+    wxTEST_DIALOG(Send(CM_NEW), ExpectMessage(question, "HXM", wxYES_NO, wxID_NO));
+    EXPECT_EQ(PHASE_NOGAME, Phase);
+    wxTEST_DIALOG(Send(CM_OPEN), ExpectMessage(question, "HXM", wxYES_NO, wxID_YES),
+                  ExpectFileSelector("Open scenario", ScenarioFilter, "", wxFD_OPEN, "", wxID_CANCEL));
+    EXPECT_EQ(0, DialogActive);
+    EXPECT_EQ(1, frame->GetMap()->modified);
+}
+
+TEST_F(FileCommandTest, SaveAsDoesNothingWithoutAGame) {
+    MakeFrame();
+    Phase = PHASE_NOGAME;
+    Send(CM_SAVEAS);
+    Send(CM_SAVE);
+    EXPECT_EQ(0, frame->SaveAs());
+}
+
+TEST_F(FileCommandTest, SaveWithoutANameAsksForOne) {
+    MakeFrame();
+    Phase = PHASE_INITIAL;
+    frame->GetMap()->scenarioNamed = 0;
+    wxTEST_DIALOG(Send(CM_SAVE), ExpectFileSelector("Save scenario", ScenarioFilter, "default.scn",
+                                                    wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "", wxID_CANCEL));
+    EXPECT_EQ(0, DialogActive);
+}
+
+TEST_F(FileCommandTest, ChangedTableIsReadFromTheChosenFilesFolder) {
+    MakeFrame();
+    const wxString dir = wxFileName::CreateTempFileName("hxmtables");
+    wxRemoveFile(dir);
+    ASSERT_TRUE(wxMkdir(dir));
+    const wxString cwd = wxGetCwd();
+    // The runtime folder's tables, copied elsewhere.
+    ASSERT_TRUE(wxCopyFile(cwd + "/qv.crt", dir + "/mine.crt"));
+    ASSERT_TRUE(wxCopyFile(cwd + "/qv.tec", dir + "/mine.tec"));
+
+    wxTEST_DIALOG(Send(CM_CHANGETEC), ExpectFileSelector("Load TEC", TECFilter, "qv.tec", wxFD_OPEN, dir + "/mine.tec"));
+    EXPECT_EQ(wxFileName::DirName(dir).GetFullPath(), wxFileName::DirName(wxGetCwd()).GetFullPath());
+    EXPECT_EQ("mine.tec", frame->GetMap()->tec.fileName);
+
+    wxTEST_DIALOG(Send(CM_CHANGECRT), ExpectFileSelector("Load CRT", CRTFilter, "qv.crt", wxFD_OPEN, dir + "/gone.crt"),
+                  ExpectMessage("CRT file 'gone.crt' not found!", "HXM", wxOK, wxID_OK),
+                  ExpectMessage("Failed to load CRT", "HXM", wxOK, wxID_OK));
+
+    wxSetWorkingDirectory(cwd);
+    wxRemoveFile(dir + "/mine.crt");
+    wxRemoveFile(dir + "/mine.tec");
+    wxRmdir(dir);
+}
+
+// A folder of its own with the sample scenario and the files it names.
+class SampleFolder {
+  public:
+    SampleFolder() {
+        dir = wxFileName::CreateTempFileName("hxmscn");
+        wxRemoveFile(dir);
+        wxMkdir(dir);
+        for (const char *name : {"kald.scn", "kald.map", "qv.crt", "qv.tec"})
+            if (wxFileExists(name))
+                wxCopyFile(name, dir + "/" + name);
+    }
+    ~SampleFolder() {
+        wxArrayString files;
+        wxDir::GetAllFiles(dir, &files);
+        for (const wxString &f : files)
+            wxRemoveFile(f);
+        wxRmdir(dir);
+    }
+    wxString Path(const char *name) const { return dir + "/" + name; }
+
+  private:
+    wxString dir;
+};
+
+std::string ReadAll(const wxString &path) {
+    wxFFile f(path, "rb");
+    wxString text;
+    std::string bytes;
+    if (f.IsOpened()) {
+        char buf[4096];
+        size_t n;
+        while ((n = f.Read(buf, sizeof buf)) > 0)
+            bytes.append(buf, n);
+    }
+    return bytes;
+}
+
+TEST_F(FileCommandTest, OpenSaveAndReopenTheSampleScenario) {
+    ASSERT_TRUE(wxFileExists("kald.scn")) << "the sample scenario is in the runtime folder";
+    const wxString cwd = wxGetCwd();
+    SampleFolder folder;
+    const wxString original = folder.Path("kald.scn"), copy = folder.Path("copy.scn");
+    MakeFrame();
+    RecentFile1 = "a.scn";
+    RecentFile2 = original;
+    RecentFile3 = "c.scn";
+
+    wxTEST_DIALOG(Send(CM_OPEN), ExpectFileSelector("Open scenario", ScenarioFilter, "", wxFD_OPEN, original));
+    ASSERT_NE(PHASE_NOGAME, Phase);
+    EXPECT_EQ(0, DialogActive);
+    EXPECT_EQ(CurrentPlayer, PhasingPlayer);
+    const std::string side = CurrentPlayer == SIDE_AXIS ? "Axis" : "Allied";
+    EXPECT_EQ("HXM - " + Bytes(original) + " - " + side + " playing", Bytes(frame->GetTitle()));
+    EXPECT_EQ(original, RecentFile1);
+    EXPECT_EQ("a.scn", RecentFile2);
+    EXPECT_EQ("c.scn", RecentFile3);
+    // The settings went out with the new recent file.
+    EXPECT_NE(std::string::npos, ReadAll(settingsPath).find(Bytes(original)));
+    // The working folder follows the chosen file.
+    EXPECT_EQ(wxFileName::DirName(folder.Path("")).GetFullPath(), wxFileName::DirName(wxGetCwd()).GetFullPath());
+
+    wxTEST_DIALOG(Send(CM_SAVEAS), ExpectFileSelector("Save scenario", ScenarioFilter, "default.scn",
+                                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT, copy));
+    EXPECT_EQ("HXM - " + Bytes(copy) + " - " + side + " playing", Bytes(frame->GetTitle()));
+    EXPECT_EQ(ReadAll(original), ReadAll(copy));
+    EXPECT_EQ(0, frame->GetMap()->modified);
+
+    // A recent file opens without a selector.
+    RecentFile4 = copy;
+    Send(CM_RECENTFILE4);
+    EXPECT_EQ(copy, RecentFile1);
+    EXPECT_EQ(original, RecentFile2);
+    EXPECT_EQ("HXM - " + Bytes(copy) + " - " + side + " playing", Bytes(frame->GetTitle()));
+    // Save writes to the opened file without asking.
+    Send(CM_SAVE);
+    EXPECT_EQ(ReadAll(original), ReadAll(copy));
+    wxSetWorkingDirectory(cwd);
+}
+
+TEST_F(FileCommandTest, NewGameStartsFromTheDefaultsWithNothingOfTheOldGame) {
+    ASSERT_TRUE(wxFileExists("kald.map"));
+    MakeFrame();
+    RecentFile1 = "old.scn";
+    frame->SetFileName("old.scn");
+    frame->GetMap()->losses[41][5][0][0] = 7;
+    ReplPools[0].Add(new MyUnit());
+    PhasingPlayer = CurrentPlayer = SIDE_ALLIED;
+    Send(CM_NEW);
+    EXPECT_EQ(PHASE_INITIAL, Phase);
+    EXPECT_EQ(SIDE_ALLIED, CurrentPlayer);
+    EXPECT_EQ("Allied Initial", Bytes(frame->GetInfoBar()->GetPhaseField()->GetLabel()));
+    EXPECT_EQ("Jun II 41", Bytes(frame->GetInfoBar()->GetDateField()->GetLabel()));
+    EXPECT_EQ("HXM -  - Allied playing", Bytes(frame->GetTitle()));
+    EXPECT_EQ(0, ReplPools[0].GetCount());
+    EXPECT_EQ(0, frame->GetMap()->losses[41][5][0][0]);
+    EXPECT_EQ(0, frame->GetMap()->scenarioNamed);
+    EXPECT_GT(frame->GetMap()->width, 0);
+    // The next Save asks for a name.
+    wxTEST_DIALOG(Send(CM_SAVE), ExpectFileSelector("Save scenario", ScenarioFilter, "default.scn",
+                                                    wxFD_SAVE | wxFD_OVERWRITE_PROMPT, "", wxID_CANCEL));
+}
+
+TEST_F(FileCommandTest, FailedNewLeavesTheGame) {
+    MakeFrame();
+    Phase = PHASE_MOVEMENT;
+    const wxString cwd = wxGetCwd();
+    SampleFolder empty;  // no map there
+    wxSetWorkingDirectory(empty.Path(""));
+    for (const char *name : {"kald.map"})
+        wxRemoveFile(empty.Path(name));
+    wxTEST_DIALOG(Send(CM_NEW), ExpectMessage("Couldn't open mapfile", "HXM", wxOK, wxID_OK),
+                  ExpectMessage("Failed to initalize a new game", "HXM", wxOK, wxID_OK));
+    EXPECT_EQ(PHASE_MOVEMENT, Phase);
+    wxSetWorkingDirectory(cwd);
+}
+
+class FileCommandDeathTest : public FileCommandTest {};
+
+TEST_F(FileCommandDeathTest, SaveAndQuitAtTheEndOfAPlayerTurnEndsTheProgramAfterTheSave) {
+    ASSERT_TRUE(wxFileExists("kald.scn"));
+    const wxString cwd = wxGetCwd();
+    SampleFolder folder;
+    const wxString saved = folder.Path("handover.scn");
+    MakeFrame();
+    ASSERT_EQ(1, frame->OpenScenario(folder.Path("kald.scn").fn_str()));
+    Phase = PHASE_EXPLOITATION;
+    PhasingPlayer = CurrentPlayer = SIDE_AXIS;
+    FirstPlayer = SIDE_ALLIED;
+    Turns = 2;
+    Month = 5;
+    Turn = 2;
+    EXPECT_EXIT(
+        {
+            wxTEST_DIALOG(Send(CM_ENDPHASE),
+                          ExpectMessage("This will end your player turn!", "HXM", wxOK | wxCANCEL, wxID_OK),
+                          wxExpectDismissableModal<EndOfTurnDlg>(wxID_OK),
+                          ExpectFileSelector("Save scenario", ScenarioFilter, "default.scn",
+                                             wxFD_SAVE | wxFD_OVERWRITE_PROMPT, saved));
+        },
+        ::testing::ExitedWithCode(0), "");
+    // The file holds the next side's first phase of the next game turn.
+    ASSERT_TRUE(wxFileExists(saved));
+    ASSERT_EQ(1, frame->OpenScenario(saved.fn_str()));
+    EXPECT_EQ(PHASE_INITIAL, Phase);
+    EXPECT_EQ(SIDE_ALLIED, CurrentPlayer);
+    EXPECT_EQ(6, Month);
+    EXPECT_EQ(1, Turn);
+    wxSetWorkingDirectory(cwd);
+}
+
+}  // namespace
