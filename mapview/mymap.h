@@ -34,7 +34,6 @@ class MyInfoBar;
 class TokenReader;
 class wxTimer;
 class wxTimerEvent;
-class Counter;
 class MapPainter;
 struct HexRange;
 
