@@ -75,9 +75,18 @@ bool CancelConstructionOrders(Counter *u) {
     return true;
 }
 
-void SpendTwoMP(Counter *u) {
+// The unit spends 2 MP on the work once the player confirms; false when it
+// can't or the player says no.
+bool SpendTwoMP(Counter *u, const char *notEnoughText, const char *question) {
+    if (u->GetMP() < 2) {
+        ShowPlainMessage(notEnoughText);
+        return false;
+    }
+    if (!Ask(question, wxICON_QUESTION))
+        return false;
     u->SetMP(u->GetMP() - 2);
     u->SetUsedTacticalMove(1);
+    return true;
 }
 
 }  // namespace
@@ -185,13 +194,9 @@ void MyMap::CmBreakRailroad() {
             ShowPlainMessage("Railroad is already broken here!");
             return;
         }
-        if (u->GetMP() < 2) {
-            ShowPlainMessage("Not enough movement points, can't break rail\n(2 mps needed)");
+        if (!SpendTwoMP(u, "Not enough movement points, can't break rail\n(2 mps needed)",
+                        "Really break rail line? (Cost is 2 MP)"))
             return;
-        }
-        if (!Ask("Really break rail line? (Cost is 2 MP)", wxICON_QUESTION))
-            return;
-        SpendTwoMP(u);
     }
     sit->SetRailBroken(1);
     UpdateHitMarkers(c, r);
@@ -209,13 +214,9 @@ void MyMap::CmDamageAirbase() {
                               "Unit has used strategic movement,it can't use MPs to damage airfield!");
     if (!u || !CancelConstructionOrders(u))
         return;
-    if (u->GetMP() < 2) {
-        ShowPlainMessage("Not enough movement points, can't\ndamage airfield(2 needed)");
+    if (!SpendTwoMP(u, "Not enough movement points, can't\ndamage airfield(2 needed)",
+                    "Really damage airfield? (Cost is 2 MP)"))
         return;
-    }
-    if (!Ask("Really damage airfield? (Cost is 2 MP)", wxICON_QUESTION))
-        return;
-    SpendTwoMP(u);
     MySit *sit = GetSit(cur.x, cur.y);
     sit->SetAFHits(sit->GetAFHits() + 1);
     wxMessageBox("One point of damage done to the airfield!", "HXM", wxOK);

@@ -2,6 +2,7 @@
 // commands and the phase work see it.
 #include "mapview/mymap.h"
 
+#include "app/unitwindow.h"
 #include "model/counter.h"
 #include "model/sit.h"
 #include "model/unit.h"
@@ -37,17 +38,23 @@ void MyMap::ResetMovementPoints(int exploitation) {
 void MyMap::CmUpdateSupplyStatus() {}
 
 void MyMap::UnselectAllUnits() {
-    // The unit list's own operations come with the unit list.
     if (!unitWindow)
         return;
+    unitWindow->UnselectAll();
+    unitWindow->Refresh();
 }
 
 void MyMap::ReloadUnitList() {
     if (!unitWindow)
         return;
+    unitWindow->UnselectAll();
+    unitWindow->Clear();
+    if (IsCurHexValid())
+        unitWindow->AddUnits(GetSit(cur.x, cur.y)->GetStack());
+    unitWindow->Refresh();
 }
 
 void MyMap::RefreshUnitList() {
-    if (!unitWindow)
-        return;
+    if (unitWindow)
+        unitWindow->Refresh();
 }

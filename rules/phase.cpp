@@ -58,6 +58,11 @@ Counter *FindCounter(const MyMap &map, const std::function<bool(Counter *)> &mat
 
 bool IsFlyingAirGroup(Counter *k) { return k->GetKind() == CNT_AIRUNIT && k->IsFlying(); }
 
+// A flying air group of the side on any mission but defensive air support.
+std::function<bool(Counter *)> FlyingOnMissionOf(int side) {
+    return [side](Counter *k) { return IsFlyingAirGroup(k) && k->GetSide() == side && k->GetOrders() != MISSION_DAS; };
+}
+
 // Refuses with "%s is flying ..." or "%s is still flying at %s" when a
 // counter matches; true when one did.
 bool RefuseFlying(const MyMap &map, const std::function<bool(Counter *)> &match, const char *format) {
@@ -121,32 +126,16 @@ int MyMap::CanEndPhase() {
                            wxICON_INFORMATION);
         return 1;
     }
-    case PHASE_EXPLOITATION: {
-        const int phasing = PhasingPlayer;
-        if (RefuseFlying(
-                *this,
-                [phasing](Counter *k) {
-                    return IsFlyingAirGroup(k) && k->GetSide() == phasing && k->GetOrders() != MISSION_DAS;
-                },
-                "%s is still flying at %s"))
+    case PHASE_EXPLOITATION:
+        if (RefuseFlying(*this, FlyingOnMissionOf(PhasingPlayer), "%s is still flying at %s"))
             return 0;
         if (RefuseFlying(
-                *this, [phasing](Counter *k) { return IsFlyingAirGroup(k) && k->GetSide() != phasing; },
+                *this, [phasing = PhasingPlayer](Counter *k) { return IsFlyingAirGroup(k) && k->GetSide() != phasing; },
                 "%s is still flying at %s"))
             return 0;
         return 1;
-    }
-    case PHASE_REACTION: {
-        const int side = CurrentPlayer;
-        if (RefuseFlying(
-                *this,
-                [side](Counter *k) {
-                    return IsFlyingAirGroup(k) && k->GetSide() == side && k->GetOrders() != MISSION_DAS;
-                },
-                "%s is still flying at %s"))
-            return 0;
-        return 1;
-    }
+    case PHASE_REACTION:
+        return RefuseFlying(*this, FlyingOnMissionOf(CurrentPlayer), "%s is still flying at %s") ? 0 : 1;
     default:
         return 1;
     }

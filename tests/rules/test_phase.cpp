@@ -271,6 +271,10 @@ class ConstructionTest : public PhaseWorkTest {
 
     void SetUp() override {
         PhaseWorkTest::SetUp();
+        OwnEveryHex();
+    }
+
+    void OwnEveryHex() {
         Phase = PHASE_INITIAL;
         CurrentPlayer = PhasingPlayer = SIDE_AXIS;
         for (int c = 0; c < 3; ++c)
@@ -286,7 +290,7 @@ TEST_F(ConstructionTest, FortTakesTurnsByTerrainAndWeather) {
                  {TERRAIN_CLEAR, WEATHER_SNOW, 2},  {5, WEATHER_MUD, 4}};
     for (const Case &c : cases) {
         ResizeMap(3, 3);
-        SetUp();
+        OwnEveryHex();
         MyUnit *u = Builder(ORDERS_FORT, c.terrain, c.weather);
         for (int turn = 1; turn < c.turnsNeeded; ++turn) {
             map->StartPhase();
