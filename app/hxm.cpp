@@ -10,6 +10,7 @@
 #include "app/toolbar.h"
 #include "dialogs/aboutdlg.h"
 #include "model/counterfont.h"
+#include "mapview/paintfonts.h"
 #include "model/counterkinds.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"
@@ -76,6 +77,7 @@ bool MyApp::OnInit() {
 int MyApp::OnExit() {
     FreeToolPictures();
     FreeCounterFonts();
+    FreeMapFonts();
     return wxApp::OnExit();
 }
 

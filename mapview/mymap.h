@@ -317,6 +317,8 @@ class MyMap : public wxScrolledWindow {
     int ReadMapRecords(TokenReader &in);
     // What follows the size: the extension section and the hex records.
     void ReadMapBody(TokenReader &in, int version);
+    // Says once when a hex holds more cities than the painter shows.
+    void ReportCrowdedHexes();
 
     MyHex **hexRows = nullptr;
     MySit **sitRows = nullptr;

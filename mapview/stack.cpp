@@ -120,8 +120,7 @@ void MyMap::RepaintMap() {
             MySit *sit = GetSit(c, r);
             sit->SetTarget(IsAttackTarget(c, r));
             sit->SetAirTarget(HasAirMission(c, r));
-            // The hit markers of the hex follow its hit values once the
-            // hit-marker maintenance is in place.
+            UpdateHitMarkers(c, r);
         }
     Refresh(false);
 }

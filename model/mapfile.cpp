@@ -130,4 +130,20 @@ void MyMap::ReadMapBody(TokenReader &in, int version) {
             more = ReadHexRecord(in, &hexRows[r][c]);
             ProgressRow(r, height);
         }
+    ReportCrowdedHexes();
+}
+
+// The painter draws at most six cities of a hex and never shows a message
+// while painting, so a crowded hex is reported here, once per map read.
+void MyMap::ReportCrowdedHexes() {
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            int count = 0;
+            for (MyCity *city = hexRows[r][c].GetCities(); city; city = city->GetNext())
+                ++count;
+            if (count > 6) {
+                wxMessageBox("two many cities in hex, a bug perhaps?", "Message", wxOK);
+                return;
+            }
+        }
 }

@@ -211,6 +211,26 @@ TEST_F(MapFileTest, AFileThatEndsEarlyLeavesTheRestEmpty) {
     EXPECT_EQ(TERRAIN_CLEAR, map->GetHex(0, 0)->GetTerrainType());
 }
 
+// The painter shows six cities of a hex; a crowded hex is reported once,
+// when the map is read, however many there are.
+TEST_F(MapFileTest, CrowdedHexesAreReportedOnceWhenRead) {
+    std::string text = MapText(11);
+    std::string seven;
+    for (int i = 0; i < 7; ++i)
+        seven += " c Town" + std::to_string(i) + " 1 0 0";
+    for (int k : {1, 3}) {
+        const std::string chain = Cities(11, k);
+        text.replace(text.find(chain), chain.size(), seven + " -");
+    }
+    const std::string path = files.Write("crowded.map", text);
+    wxTEST_DIALOG(EXPECT_EQ(1, map->LoadMap(path.c_str())),
+                  ExpectMessage("two many cities in hex, a bug perhaps?", "Message", wxOK, wxID_OK));
+    int count = 0;
+    for (const MyCity *city = map->GetHex(1, 0)->GetCities(); city; city = city->GetNext())
+        ++count;
+    EXPECT_EQ(7, count) << "every city is kept";
+}
+
 // The file selector, checked for its title, default name and filter.
 class ExpectMapSelector : public wxExpectModalBase<wxFileDialog, ExpectMapSelector> {
   public:
