@@ -241,6 +241,82 @@ class MyMap : public wxScrolledWindow {
     void PaintBuffer(const wxRect &rect) { PaintMapArea(std::vector<wxRect>(1, rect)); }
     // ---- end of painting ----
 
+    // ==== terrain, hexside, zone-of-control and capacity queries
+    // (rules/hexside.cpp, rules/zoc.cpp, rules/hexcapacity.cpp) ====
+    // A hexside feature is stored once, on the hex that owns the side, so a
+    // side query asks the hex with the direction and its neighbour with the
+    // opposite one. Every side query answers 0 when either hex is off the map.
+    int IsMajorRiverSide(int c, int r, int dir) const;
+    int IsRiverSide(int c, int r, int dir) const;
+    int IsMinorCanalSide(int c, int r, int dir) const;
+    int IsMountainSide(int c, int r, int dir) const;
+    int IsHighMountainSide(int c, int r, int dir) const;
+    int IsHighMountainPassSide(int c, int r, int dir) const;
+    int IsKarstSide(int c, int r, int dir) const;
+    int IsWaterSide(int c, int r, int dir) const;
+    int IsSeaSide(int c, int r, int dir) const;
+    int IsLakeSide(int c, int r, int dir) const;
+    int IsRestrictedWaterSide(int c, int r, int dir) const;
+    int IsWadiSide(int c, int r, int dir) const;
+    int IsSaltDesertSide(int c, int r, int dir) const;
+    int IsGlacierSide(int c, int r, int dir) const;
+    // A light railroad is a road and a railroad as well.
+    int IsRoadSide(int c, int r, int dir) const;
+    int IsTrailSide(int c, int r, int dir) const;
+    int IsRailroadSide(int c, int r, int dir) const;
+    int IsLightRailroadSide(int c, int r, int dir) const;
+    int IsFortifiedSide(int c, int r, int dir) const;
+    // Only the neighbour's mark facing back counts: climbing up the
+    // escarpment, not down it.
+    int IsEscarpmentSide(int c, int r, int dir) const;
+    int IsImpEscarpmentSide(int c, int r, int dir) const;
+    // Water crossed by a road or railroad.
+    int IsNarrowStrait(int c, int r, int dir) const;
+    int IsBridgeSide(int c, int r, int dir) const;
+    int IsNonClearSide(int c, int r, int dir) const;
+    // A side no unit may cross and no ZOC reaches across.
+    int IsProhibitedSide(int c, int r, int dir) const;
+    // The broken-bridge flag of the side, kept by the hex owning the side.
+    int GetBridgeBreak(int c, int r, int dir) const;
+    void SetBridgeBreak(int c, int r, int dir, int flag);
+
+    // Whole hex terrain.
+    int HasRiver(int c, int r) const;
+    int HasRailroad(int c, int r) const;
+    int HasRoad(int c, int r) const;
+    int IsCityHex(int c, int r) const;
+    int GetHexWeather(int c, int r) const;
+    int HasCoastalCliffs(int c, int r) const;
+
+    // Zones of control. A ZOC follows the hex owner, not the units' sides.
+    int HasZOC(int c, int r) const;
+    int IsInAxisZOC(int c, int r) const;
+    int IsInAlliedZOC(int c, int r) const;
+    int IsInFriendlyZOC(int c, int r) const;
+    int IsInEnemyZOC(int c, int r) const;
+    int HasReducedZOC(int c, int r) const;
+    int IsInAxisReducedZOC(int c, int r) const;
+    int IsInAlliedReducedZOC(int c, int r) const;
+    int IsInEnemyReducedZOC(int c, int r) const;
+
+    // Ownership and presence; "enemy" and "own" are seen from CurrentPlayer.
+    int IsAxisHex(int c, int r) const;
+    int IsAlliedHex(int c, int r) const;
+    int IsEnemyHex(int c, int r) const;
+    int IsOccupiedForeignHex(int c, int r) const;
+    int IsOccupiedOwnHex(int c, int r) const;
+    int IsAdjacentToEnemy(int c, int r) const;
+    int IsCurHex(int c, int r) const;
+
+    // Capacities and coastal defence; 0 off the map.
+    int GetAFCapacity(int c, int r) const;
+    int GetFreeAFCapacity(int c, int r) const;
+    int GetPortCapacity(int c, int r) const;
+    // Negative when the hits exceed the capacity.
+    int GetFreePortCapacity(int c, int r) const;
+    int CalcCoastalDefence(int c, int r) const;
+    // ==== end of the queries ====
+
     // ---- fields ----
     int previewDrawn = 0;  // a path preview line is on the window
     int previewEndX = -1, previewEndY = -1;
