@@ -106,9 +106,10 @@ class HexsideTest : public QueryMapTest {
                 << q.name << " dir " << dir << " features " << features_text(sc);
             EXPECT_EQ(want, (map->*q.query)(nc, nr, back) != 0)
                 << q.name << " back " << back << " features " << features_text(sc);
-            for (int other : ALL_DIRS)
+            for (int other : ALL_DIRS) {
                 if (other != dir)
                     EXPECT_EQ(0, (map->*q.query)(CC, CR, other)) << q.name << " dir " << dir << " other " << other;
+            }
         }
         EXPECT_EQ(sc.prohibited, map->IsProhibitedSide(CC, CR, dir) != 0) << "dir " << dir << " " << features_text(sc);
         EXPECT_EQ(sc.prohibited, map->IsProhibitedSide(nc, nr, back) != 0) << "back " << back;
@@ -249,9 +250,10 @@ TEST_F(HexsideTest, BrokenBridgeKeptByTheSidesOwner) {
         EXPECT_NE(0, map->GetBridgeBreak(nc, nr, back)) << dir;
         MySit *owner = IsOwnDir(dir) ? Sit(CC, CR) : Sit(nc, nr);
         EXPECT_NE(0, owner->GetBridgeBreak(IsOwnDir(dir) ? dir : back)) << dir;
-        for (int other : ALL_DIRS)
+        for (int other : ALL_DIRS) {
             if (other != dir)
                 EXPECT_EQ(0, map->GetBridgeBreak(CC, CR, other)) << dir << " other " << other;
+        }
         map->SetBridgeBreak(nc, nr, back, 0);
         EXPECT_EQ(0, map->GetBridgeBreak(CC, CR, dir)) << dir;
     }
