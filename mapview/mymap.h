@@ -307,6 +307,10 @@ class MyMap : public wxScrolledWindow {
     int IsOccupiedOwnHex(int c, int r) const;
     int IsAdjacentToEnemy(int c, int r) const;
     int IsCurHex(int c, int r) const;
+    // Of the first ship or fleet in the hex, or among the selected counters
+    // of the selected hex; 0 when there is none.
+    int GetShipNationality(int c, int r) const;
+    int GetShipSide(int c, int r) const;
 
     // Capacities and coastal defence; 0 off the map.
     int GetAFCapacity(int c, int r) const;
@@ -356,6 +360,9 @@ class MyMap : public wxScrolledWindow {
     // selected hex's stack again; redraw.
     void ReloadUnitList();
     void RefreshUnitList();
+    // ==== query helpers (rules/hexcapacity.cpp) ====
+    Counter *FirstShipOf(int c, int r) const;
+    // ==== end of query helpers ====
 
     void OnPaint(wxPaintEvent &event);
     void OnEraseBackground(wxEraseEvent &event);

@@ -4,6 +4,7 @@
 #include "model/hex.h"
 #include "model/misc.h"
 #include "model/pts.h"
+#include "model/ship.h"
 #include "model/rulevalues.h"
 #include "model/sit.h"
 #include "model/sitkinds.h"
@@ -64,7 +65,34 @@ int add_counter_defence(Counter *c, int total) {
     }
 }
 
+Counter *first_ship(Counter *chain) {
+    for (Counter *c = chain; c; c = c->GetNext())
+        if (c->GetKind() == CNT_SHIP)
+            return c;
+    return nullptr;
+}
+
 }  // namespace
+
+// The painter shows the port's ship symbol by these; selected ships still
+// count for their hex.
+Counter *MyMap::FirstShipOf(int c, int r) const {
+    const MySit *s = GetSit(c, r);
+    if (!s)
+        return nullptr;
+    Counter *ship = first_ship(s->GetStack());
+    return ship || !IsCurHex(c, r) ? ship : first_ship(LineSelected);
+}
+
+int MyMap::GetShipNationality(int c, int r) const {
+    auto *ship = dynamic_cast<MyShip *>(FirstShipOf(c, r));
+    return ship ? ship->GetNationality() : 0;
+}
+
+int MyMap::GetShipSide(int c, int r) const {
+    Counter *ship = FirstShipOf(c, r);
+    return ship ? ship->GetSide() : 0;
+}
 
 int MyMap::GetAFCapacity(int c, int r) const {
     const MyHex *h = GetHex(c, r);

@@ -107,8 +107,9 @@ class HexsideTest : public QueryMapTest {
             EXPECT_EQ(want, (map->*q.query)(nc, nr, back) != 0)
                 << q.name << " back " << back << " features " << features_text(sc);
             for (int other : ALL_DIRS) {
-                if (other != dir)
+                if (other != dir) {
                     EXPECT_EQ(0, (map->*q.query)(CC, CR, other)) << q.name << " dir " << dir << " other " << other;
+                }
             }
         }
         EXPECT_EQ(sc.prohibited, map->IsProhibitedSide(CC, CR, dir) != 0) << "dir " << dir << " " << features_text(sc);
@@ -251,8 +252,9 @@ TEST_F(HexsideTest, BrokenBridgeKeptByTheSidesOwner) {
         MySit *owner = IsOwnDir(dir) ? Sit(CC, CR) : Sit(nc, nr);
         EXPECT_NE(0, owner->GetBridgeBreak(IsOwnDir(dir) ? dir : back)) << dir;
         for (int other : ALL_DIRS) {
-            if (other != dir)
+            if (other != dir) {
                 EXPECT_EQ(0, map->GetBridgeBreak(CC, CR, other)) << dir << " other " << other;
+            }
         }
         map->SetBridgeBreak(nc, nr, back, 0);
         EXPECT_EQ(0, map->GetBridgeBreak(CC, CR, dir)) << dir;

@@ -6,6 +6,7 @@
 #include "model/airunit.h"
 #include "model/gamestate.h"
 #include "model/misc.h"
+#include "model/ship.h"
 
 namespace {
 
@@ -209,6 +210,36 @@ TEST_F(ZOCTest, OwnershipAndEnemyPresence) {
     for (int c : {-1, 5})
         EXPECT_EQ(0, map->IsEnemyHex(c, 0) + map->IsAxisHex(c, 0) + map->IsAlliedHex(c, 0) +
                          map->IsOccupiedForeignHex(c, 0) + map->IsOccupiedOwnHex(c, 0));
+}
+
+// The port's ship: the first ship of the stack, else of the selection when
+// the hex is the selected one.
+TEST_F(ZOCTest, ShipOfAHex) {
+    auto ship = [](int side, int nationality) {
+        auto *s = new MyShip;
+        s->SetSide(side);
+        s->SetNationality(nationality);
+        return s;
+    };
+    EXPECT_EQ(0, map->GetShipNationality(1, 1));
+    Put(1, 1, new sittest::Marker(CNT_MISC, MISC_FORT));
+    Put(1, 1, ship(SIDE_AXIS, 5));
+    Put(1, 1, ship(SIDE_ALLIED, 9));
+    EXPECT_EQ(5, map->GetShipNationality(1, 1));
+    EXPECT_EQ(SIDE_AXIS, map->GetShipSide(1, 1));
+
+    MyShip *selected = ship(SIDE_ALLIED, 7);
+    LineSelected = selected;
+    cur = wxPoint(2, 2);
+    EXPECT_EQ(7, map->GetShipNationality(2, 2));
+    EXPECT_EQ(SIDE_ALLIED, map->GetShipSide(2, 2));
+    EXPECT_EQ(5, map->GetShipNationality(1, 1)) << "the hex's own ship comes first";
+    cur = wxPoint(3, 3);
+    EXPECT_EQ(0, map->GetShipNationality(2, 2)) << "the selection belongs to another hex";
+    EXPECT_EQ(0, map->GetShipSide(5, 0));
+    LineSelected = nullptr;
+    cur = wxPoint(-1, -1);
+    delete selected;
 }
 
 TEST_F(ZOCTest, CurrentHex) {
