@@ -7,9 +7,15 @@ void MapRepaintAll(MyMap *map) {
         map->RepaintMap();
 }
 
-void MapEscape(MyMap *) {}
+void MapEscape(MyMap *map) {
+    if (map)
+        map->OnEscape();
+}
 
-void MapMoveSelection(MyMap *, int) {}
+void MapMoveSelection(MyMap *map, int direction) {
+    if (map)
+        map->MoveSelection(direction);
+}
 
 void MapShowMoveRange(MyMap *, int) {}
 

@@ -32,6 +32,7 @@ class MySit;
 class MyUnitWindow;
 class MyInfoBar;
 class TokenReader;
+class wxMenu;
 class wxTimer;
 class wxTimerEvent;
 class MapPainter;
@@ -321,6 +322,30 @@ class MyMap : public wxScrolledWindow {
     int CalcCoastalDefence(int c, int r) const;
     // ==== end of the queries ====
 
+    // ==== mouse and keyboard on the map (mapview/mouse*.cpp) ====
+    void OnMotion(wxMouseEvent &event);
+    // The map search selects a found hex with a left press of its own.
+    void OnLeftDown(wxMouseEvent &event);
+    void OnLeftUp(wxMouseEvent &event);
+    void OnLeftDClick(wxMouseEvent &event);
+    void OnRightDown(wxMouseEvent &event);
+    // Escape: the selected counters go back into their hex.
+    void OnEscape();
+    // Moves the selection one hex: 2 down, 4 left, 6 right, 8 up.
+    void MoveSelection(int code);
+    // Field 0 of the main frame's status bar (bytes).
+    void SetStatusText(const char *text);
+    // Shows the popup menu; tests put something else here to look at it.
+    std::function<void(wxMenu *menu, const wxPoint &pos)> showPopup;
+    // ---- stand-ins until the movement and air rules come (mouse_pending.cpp) ----
+    const char *FindPath(int c, int r);
+    void MoveUnits(int dir);
+    void ShowPathPreview(int c, int r);
+    void ErasePathPreview();
+    int HasInterception(int c, int r) const;
+    int CalcHexAA(int c, int r) const;
+    // ==== end of mouse and keyboard ====
+
     // ---- fields ----
     int previewDrawn = 0;  // a path preview line is on the window
     int previewEndX = -1, previewEndY = -1;
@@ -360,6 +385,20 @@ class MyMap : public wxScrolledWindow {
     // selected hex's stack again; redraw.
     void ReloadUnitList();
     void RefreshUnitList();
+    // ==== mouse helpers (mapview/mouse.cpp) ====
+    // View position of a mouse event (window position times the zoom).
+    void ViewPosition(const wxMouseEvent &event, int *x, int *y) const;
+    // View position and hex of the event; false while there is no game or
+    // when the hex is off the map.
+    bool MouseHex(const wxMouseEvent &event, int *x, int *y, int *c, int *r) const;
+    // The selected counters back into `cur`, and the unit list emptied.
+    void EmptyUnitList();
+    // Selection by the right button, a double click or the keyboard.
+    void SelectHex(int c, int r);
+    // Click-to-move along a path of replay letters.
+    void WalkPath(const std::string &path);
+    // ==== end of mouse helpers ====
+
     // ==== query helpers (rules/hexcapacity.cpp) ====
     Counter *FirstShipOf(int c, int r) const;
     // ==== end of query helpers ====
