@@ -163,6 +163,7 @@ TEST_F(MouseTest, RightClickAndDoubleClickKeepTheSelectedHex) {
     };
     int infos = 0;
     frame->Bind(wxEVT_MENU, [&](wxCommandEvent &) { ++infos; }, CM_HEXINFO);
+    map->GetSit(4, 4)->SetOwner(SIDE_AXIS);
     AddUnit(4, 4);
     Send(Mouse(wxEVT_RIGHT_DOWN, 4, 4));
     EXPECT_EQ(wxPoint(4, 4), cur);
@@ -331,6 +332,7 @@ TEST_F(MouseTest, KeyboardMovesTheSelection) {
         {5, 5, 5, 5, 5},
     };
     for (const Case &k : cases) {
+        map->Scroll(0, 0);  // the move centred the view on the new hex
         LeftClick(k.c, k.r);
         if (cur != wxPoint(k.c, k.r))
             LeftClick(k.c, k.r);  // the click cleared a selection of the same hex
@@ -339,11 +341,13 @@ TEST_F(MouseTest, KeyboardMovesTheSelection) {
         EXPECT_EQ(wxPoint(k.toC, k.toR), cur) << k.c << "," << k.r << " key " << k.code;
     }
     Unit *a = AddUnit(7, 8);
+    map->Scroll(0, 0);
     LeftClick(7, 7);
     map->MoveSelection(2);
     EXPECT_EQ(wxPoint(7, 8), cur);
     EXPECT_EQ((std::vector<Counter *>{a}), Rows());
     // Without a selected hex nothing happens.
+    map->Scroll(0, 0);
     LeftClick(7, 8);
     ASSERT_EQ(wxPoint(-1, -1), cur);
     for (int code : {2, 4, 6, 8}) {
