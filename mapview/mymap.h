@@ -177,13 +177,6 @@ class MyMap : public wxScrolledWindow {
     void CmUpdateSupplyStatus();
     // Every selected counter of the unit list back into its hex.
     void UnselectAllUnits();
-    // Terrain questions of the phase work and the damage commands
-    // (rules/phase_queries.cpp, until the terrain queries answer them):
-    // airfield capacity 0 to 12, 0 off the map; a road or railroad on any of
-    // the six sides.
-    int GetAFCapacity(int c, int r) const;
-    int HasRailroad(int c, int r) const;
-    int HasRoad(int c, int r) const;
 
     // ---- drawing ----
     // The back buffer, in window pixels.
