@@ -50,13 +50,9 @@ BENCHMARK(BM_LoadMap)->Unit(benchmark::kMillisecond);
 
 void BM_ReadTokensOnly(benchmark::State &state) {
     for (auto _ : state) {
-        TokenReader in;
-        if (!in.Open(mapPath.c_str()))
+        const int n = CountTokens(mapPath);
+        if (n < 0)
             state.SkipWithError("the file did not open");
-        std::string token;
-        int n = 0;
-        while (in.ReadToken(&token))
-            ++n;
         benchmark::DoNotOptimize(n);
     }
     state.SetItemsProcessed(state.iterations() * SIDE * SIDE);

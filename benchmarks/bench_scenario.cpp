@@ -131,13 +131,9 @@ BENCHMARK(BM_SaveScenario)->Unit(benchmark::kMillisecond);
 
 void BM_TokenizeScenario(benchmark::State &state) {
     for (auto _ : state) {
-        TokenReader in;
-        if (!in.Open(scenarioPath.c_str()))
+        const int n = CountTokens(scenarioPath);
+        if (n < 0)
             state.SkipWithError("the file did not open");
-        std::string token;
-        int n = 0;
-        while (in.ReadToken(&token))
-            ++n;
         benchmark::DoNotOptimize(n);
     }
     state.SetItemsProcessed(state.iterations() * COUNTERS);

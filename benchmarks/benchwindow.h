@@ -5,6 +5,7 @@
 #pragma once
 
 #include "mapview/mymap.h"
+#include "model/tokenreader.h"
 
 #include <wx/app.h>
 #include <wx/dialog.h>
@@ -15,6 +16,20 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+
+// Reads a file token by token and does nothing else: the floor a file
+// reader's time is measured against. -1 when the file can't be opened.
+inline int CountTokens(const std::string &path) {
+    TokenReader in;
+    if (!in.Open(path.c_str()))
+        return -1;
+    std::string token;
+    int n = 0;
+    while (in.ReadToken(&token))
+        ++n;
+    return n;
+}
 
 class BenchWindow {
   public:

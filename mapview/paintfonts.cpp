@@ -10,15 +10,15 @@ wxFont *fonts[FONTS];
 
 const wxFont &Get(int which) {
     if (!fonts[which]) {
-        struct Spec {
+        struct FontLook {
             int points;
             wxFontFamily family;
             wxFontWeight weight;
-        } const specs[FONTS] = {{10, wxFONTFAMILY_DEFAULT, wxFONTWEIGHT_BOLD},
+        } const looks[FONTS] = {{10, wxFONTFAMILY_DEFAULT, wxFONTWEIGHT_BOLD},
                                 {8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL},
                                 {8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD},
                                 {6, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL}};
-        const Spec &s = specs[which];
+        const FontLook &s = looks[which];
         fonts[which] = new wxFont(s.points, s.family, wxFONTSTYLE_NORMAL, s.weight, false, "");
     }
     return *fonts[which];
