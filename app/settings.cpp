@@ -9,6 +9,7 @@
 #include <wx/mstream.h>
 #include <wx/wfstream.h>
 #include <wx/stdpaths.h>
+#include <wx/textbuf.h>
 
 #include <string>
 
@@ -63,26 +64,54 @@ const Setting order[] = {
 };
 
 
-// The file's text without the lines the configuration reader can't take: a
-// line that names no key (it stops on such a line with an assert).
+// Whether the configuration reader can take the line, seen as it sees it:
+// past leading whitespace, a line naming no key before its '=' (the reader
+// asserts on an empty key) and a group header (it asserts on a repeated
+// one, and the program writes none) are left out. A key is what stands
+// before the first '=' that no backslash escapes, without its trailing
+// blanks and escapes.
+bool ReadableLine(const wxString &line) {
+    const wxChar *p = line.wx_str();
+    while (wxIsspace(*p))
+        ++p;
+    if (*p == '[')
+        return false;
+    if (!*p || *p == ';' || *p == '#')
+        return true;
+    const wxChar *end = p;
+    while (*end && *end != '=') {
+        if (*end == '\\' && !*++end)
+            break;
+        ++end;
+    }
+    wxString key(p, end);
+    key.Trim();
+    return !key.empty() && key != "\\";
+}
+
+// The file's text, decoded as the configuration reader would decode it
+// and with its line ends made '\n', without the lines it can't take; as
+// UTF-8, which SettingsFrom is then told.
 std::string ReadableText(const wxString &path) {
-    std::string text, kept;
+    std::string bytes, kept;
     wxFFile f;
     if (!wxFileExists(path) || !f.Open(path, "rb"))
         return kept;
     char chunk[4096];
     size_t n;
     while ((n = f.Read(chunk, sizeof chunk)) > 0)
-        text.append(chunk, n);
+        bytes.append(chunk, n);
+    const wxString text =
+        wxTextBuffer::Translate(wxString(bytes.data(), wxConvAuto(), bytes.size()), wxTextFileType_Unix);
     size_t start = 0;
-    while (start < text.size()) {
+    while (start < text.length()) {
         size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        const size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] != '=')
-            kept += line + "\n";
+        if (end == wxString::npos)
+            end = text.length();
+        const wxString line = text.substr(start, end - start);
+        const wxScopedCharBuffer utf8 = line.utf8_str();
+        if (ReadableLine(line) && (utf8.length() || line.empty()))
+            kept.append(utf8.data(), utf8.length()).append("\n");
         start = end + 1;
     }
     return kept;
@@ -90,9 +119,9 @@ std::string ReadableText(const wxString &path) {
 
 // The settings as the configuration reader holds them; a recent file's path
 // is taken as it stands, "$" and all.
-wxFileConfig *SettingsFrom(const std::string &text) {
+wxFileConfig *SettingsFrom(const std::string &text, const wxMBConv &conv = wxConvAuto()) {
     wxMemoryInputStream in(text.data(), text.size());
-    auto *config = new wxFileConfig(in);
+    auto *config = new wxFileConfig(in, conv);
     config->SetExpandEnvVars(false);
     return config;
 }
@@ -113,7 +142,7 @@ void SetSettingsFilePath(const wxString &path) { chosenPath = path; }
 // damaged file reads as far as it can.
 void ReadSettings() {
     wxLogNull quiet;
-    wxFileConfig *config = SettingsFrom(ReadableText(SettingsFilePath()));
+    wxFileConfig *config = SettingsFrom(ReadableText(SettingsFilePath()), wxConvUTF8);
     for (const Setting &s : order) {
         if (s.number) {
             long value;

@@ -1,6 +1,7 @@
 #include "dialogs/insertdlg.h"
 
 #include "dialogs/dlgprotocol.h"
+#include "mapview/mymap.h"
 
 #include <wx/button.h>
 #include <wx/filedlg.h>
@@ -8,6 +9,8 @@
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+
+#include <algorithm>
 
 wxBEGIN_EVENT_TABLE(InsertDlg, wxDialog)
     EVT_BUTTON(ID_INSERT_BROWSE, InsertDlg::OnBrowse)
@@ -58,8 +61,18 @@ std::string InsertDlg::GetFileName() const {
     return path.data() ? std::string(path.data()) : std::string();
 }
 
-int InsertDlg::GetXOffset() const { return RecordNumberAutoBase(xField->GetValue()); }
-int InsertDlg::GetYOffset() const { return RecordNumberAutoBase(yField->GetValue()); }
+namespace {
+
+// An offset beyond the largest map side puts every hex off the map, as
+// that side itself does.
+int Offset(const wxString &text) {
+    return std::max(-MAX_MAP_SIDE, std::min(MAX_MAP_SIDE, RecordNumberAutoBase(text)));
+}
+
+}  // namespace
+
+int InsertDlg::GetXOffset() const { return Offset(xField->GetValue()); }
+int InsertDlg::GetYOffset() const { return Offset(yField->GetValue()); }
 
 void InsertDlg::OnBrowse(wxCommandEvent &) {
     wxFileDialog picker(this, "Open scenario", "", "", "HXM Scenario (*.scn)|*.scn|All files (*.*)|*.*",

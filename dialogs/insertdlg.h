@@ -18,7 +18,8 @@ class InsertDlg : public wxDialog {
     // the file selector gave).
     std::string GetFileName() const;
     // The offset fields read as C integer literals ("0x" hexadecimal, a
-    // leading "0" octal, else decimal; no digits give 0).
+    // leading "0" octal, else decimal; no digits give 0), held to the
+    // largest map side either way (-1000 to 1000).
     int GetXOffset() const;
     int GetYOffset() const;
 

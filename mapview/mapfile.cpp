@@ -45,15 +45,21 @@ int MyMap::LoadMap(const char *path) {
         ShowHxmMessage("Couldn't open mapfile", wxICON_ERROR);
         return 0;
     }
-    // The size is checked before anything of the current game goes.
     int version, h, w;
     if (!ReadMapSize(in, &version, &h, &w) || !IsValidMapSize(w, h)) {
         ShowWrongSize(path);
         return 0;
     }
+    // The new map is read beside the game in play, which goes only once the
+    // whole file has been read: a damaged file leaves that game as it was.
+    MyHex **rows = ReadHexRows(in, version, w, h, path);
+    if (!rows) {
+        Refresh(false);  // the progress box goes
+        return 0;
+    }
 
-    // From here on the game in play is gone, and so is the name it would
-    // be saved under: a later Save must not put an empty map over it.
+    // The name the game in play would be saved under goes with it: a later
+    // Save must not put the new map over it.
     FreeMap();
     scenarioNamed = 0;
     scenarioFileName.clear();
@@ -62,7 +68,8 @@ int MyMap::LoadMap(const char *path) {
     height = h;
     SetMapScrollbars(-1, -1);
     AllocMap();
-    ReadMapBody(in, version);
+    AdoptHexRows(rows);
+    ReportCrowdedHexes();
     Refresh(false);
     return 1;
 }
@@ -109,12 +116,18 @@ int MyMap::ReadMapRecords(TokenReader &in) {
         ShowWrongSize(mapFileName);
         return 0;
     }
-    ReadMapBody(in, version);
+    MyHex **rows = ReadHexRows(in, version, w, h, mapFileName);
+    if (!rows)
+        return 0;
+    AdoptHexRows(rows);
+    ReportCrowdedHexes();
     return 1;
 }
 
-void MyMap::ReadMapBody(TokenReader &in, int version) {
+MyHex **MyMap::ReadHexRows(TokenReader &in, int version, int w, int h, const std::string &name) {
     MapVersion = version;
+    // Without its end the extension section would take the whole file: the
+    // first record is then missing like that of any file that ends early.
     if (MapVersion >= 8) {
         std::string token;
         while (in.ReadToken(&token) && token != "<Ext") {
@@ -122,15 +135,18 @@ void MyMap::ReadMapBody(TokenReader &in, int version) {
     }
 
     DrawProgress("Loading map...");
-    // A file that ends early (or holds a damaged record) leaves the rest of
-    // the map empty.
-    bool more = true;
-    for (int r = 0; r < height && more; ++r)
-        for (int c = 0; c < width && more; ++c) {
-            more = ReadHexRecord(in, &hexRows[r][c]);
-            ProgressRow(r, height);
-        }
-    ReportCrowdedHexes();
+    MyHex **rows = NewHexRows(w, h);
+    for (int r = 0; r < h; ++r) {
+        for (int c = 0; c < w; ++c)
+            if (!ReadHexRecord(in, &rows[r][c])) {
+                DeleteHexRows(rows, h);
+                ShowHxmMessage(StrPrintf("Map file \"%s\" is damaged or ends early at hex %d,%d", name.c_str(), c, r),
+                               wxICON_ERROR);
+                return nullptr;
+            }
+        ProgressRow(r, h);
+    }
+    return rows;
 }
 
 // The painter draws at most six cities of a hex and never shows a message

@@ -22,17 +22,38 @@ namespace {
 
 }  // namespace
 
-void MyMap::AllocMap() {
-    hexRows = new (std::nothrow) MyHex *[height]();
-    if (!hexRows)
+MyHex **MyMap::NewHexRows(int w, int h) {
+    MyHex **rows = new (std::nothrow) MyHex *[h]();
+    if (!rows)
         MapCorrupted("Can't allocate mem for map hex-row pointers!\nMap is now corrupted, exiting.");
+    for (int r = 0; r < h; ++r) {
+        rows[r] = new (std::nothrow) MyHex[w];
+        if (!rows[r])
+            MapCorrupted("Can't allocate memory map rows!\nMap is now corrupted, exiting.");
+    }
+    return rows;
+}
+
+void MyMap::DeleteHexRows(MyHex **rows, int h) {
+    // A hex takes its cities with it.
+    for (int r = 0; rows && r < h; ++r)
+        delete[] rows[r];
+    delete[] rows;
+}
+
+void MyMap::AdoptHexRows(MyHex **rows) {
+    DeleteHexRows(hexRows, height);
+    hexRows = rows;
+}
+
+void MyMap::AllocMap() {
+    hexRows = NewHexRows(width, height);
     sitRows = new (std::nothrow) MySit *[height]();
     if (!sitRows)
         MapCorrupted("Can't allocate mem for situation data rows!\nMap is now corrupted, exiting.");
     for (int r = 0; r < height; ++r) {
-        hexRows[r] = new (std::nothrow) MyHex[width];
-        sitRows[r] = hexRows[r] ? new (std::nothrow) MySit[width] : nullptr;
-        if (!hexRows[r] || !sitRows[r])
+        sitRows[r] = new (std::nothrow) MySit[width];
+        if (!sitRows[r])
             MapCorrupted("Can't allocate memory map rows!\nMap is now corrupted, exiting.");
     }
 }
@@ -42,19 +63,14 @@ void MyMap::FreeMap() {
     // No selection or outline may point into the map that goes.
     cur = wxPoint(-1, -1);
     hiliteX = hiliteY = -1;
-    for (int r = 0; r < height; ++r) {
-        if (hexRows && hexRows[r]) {
-            for (int c = 0; c < width; ++c)
-                hexRows[r][c].ClearCities();
-            delete[] hexRows[r];
-        }
-        if (sitRows && sitRows[r]) {
+    DeleteHexRows(hexRows, height);
+    for (int r = 0; sitRows && r < height; ++r) {
+        if (sitRows[r]) {
             for (int c = 0; c < width; ++c)
                 sitRows[r][c].DeleteCounters();
             delete[] sitRows[r];
         }
     }
-    delete[] hexRows;
     delete[] sitRows;
     hexRows = nullptr;
     sitRows = nullptr;

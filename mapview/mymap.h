@@ -436,10 +436,18 @@ class MyMap : public wxScrolledWindow {
 
     // Reads a map file whose size must be the map's.
     int ReadMapRecords(TokenReader &in);
-    // What follows the size: the extension section and the hex records.
-    void ReadMapBody(TokenReader &in, int version);
+    // What follows the size, the extension section and the hex records of
+    // a w x h map, read into new rows beside the map in play. Null after the
+    // message on a file that is damaged or ends early (`name` is the file's).
+    MyHex **ReadHexRows(TokenReader &in, int version, int w, int h, const std::string &name);
     // Says once when a hex holds more cities than the painter shows.
     void ReportCrowdedHexes();
+    // Rows of w x h empty hexes; the program ends when memory runs out.
+    static MyHex **NewHexRows(int w, int h);
+    // The rows of h hexes go, with their cities.
+    static void DeleteHexRows(MyHex **rows, int h);
+    // The rows (of the map's size) replace the map's hexes.
+    void AdoptHexRows(MyHex **rows);
 
     MyHex **hexRows = nullptr;
     MySit **sitRows = nullptr;

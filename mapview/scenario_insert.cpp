@@ -12,6 +12,10 @@
 
 namespace {
 
+// Offsets may be anything the caller gives: hexes are placed in wide
+// arithmetic and only a place on the map comes back to int.
+bool OnMap(const MyMap &map, long long c, long long r) { return c >= 0 && c < map.width && r >= 0 && r < map.height; }
+
 // The counters of an inserted hex keep their home hexes where the file had
 // them, moved by the offset; a home that would lie off the map becomes the
 // hex itself.
@@ -19,13 +23,11 @@ void MoveHomes(const MyMap &map, MySit *sit, int dc, int dr, int c, int r) {
     for (Counter *k = sit->GetStack(); k; k = k->GetNext()) {
         int x, y;
         k->GetPosition(&x, &y);
-        x += dc;
-        y += dr;
-        if (!map.IsOnMap(x, y)) {
-            x = c;
-            y = r;
-        }
-        k->SetPosition(x, y);
+        const long long hx = (long long)x + dc, hy = (long long)y + dr;
+        if (OnMap(map, hx, hy))
+            k->SetPosition((int)hx, (int)hy);
+        else
+            k->SetPosition(c, r);
     }
 }
 
@@ -61,20 +63,21 @@ int MyMap::InsertScenario(const char *path, int dc, int dr) {
     // dropped. A damaged line (reported by its reader) stops the insertion;
     // the hexes replaced before it stay replaced.
     bool ok = true;
-    for (int r = dr; r < dr + h && ok; ++r)
-        for (int c = dc; c < dc + w && ok; ++c) {
-            MySit *sit = GetSit(c, r);
-            if (!sit) {
+    for (int fr = 0; fr < h && ok; ++fr)
+        for (int fc = 0; fc < w && ok; ++fc) {
+            const long long c = (long long)dc + fc, r = (long long)dr + fr;
+            if (!OnMap(*this, c, r)) {
                 MySit scratch;
-                ok = ReadHexLine(in, scratch, c - dc, r - dr);
+                ok = ReadHexLine(in, scratch, fc, fr);
                 continue;
             }
+            MySit *sit = GetSit((int)c, (int)r);
             sit->Clear();
             modified = 1;
-            ok = ReadHexLine(in, *sit, c - dc, r - dr);
-            MoveHomes(*this, sit, dc, dr, c, r);
-            UpdateHexStack(c, r);
-            UpdateHitMarkers(c, r);
+            ok = ReadHexLine(in, *sit, fc, fr);
+            MoveHomes(*this, sit, dc, dr, (int)c, (int)r);
+            UpdateHexStack((int)c, (int)r);
+            UpdateHitMarkers((int)c, (int)r);
         }
     if (ok)
         ShowHxmMessage("Note: replacement pools are not merged", 0);

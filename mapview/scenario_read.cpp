@@ -1,7 +1,8 @@
 // Reading the scenario file. Everything before the map is checked before
 // the game in play is given up; after that, each section that ends early or
 // holds a damaged value ends the read with a message, never with success,
-// and leaves the map without a name to be saved under.
+// and leaves an empty map of the file's size without a name to be saved
+// under.
 #include "mapview/mymap.h"
 #include "model/datafile.h"
 #include "model/gamestate.h"
@@ -264,6 +265,7 @@ int MyMap::LoadScenario(const char *path) {
         return 0;
     }
 
+    // A map file that is damaged leaves the hexes empty.
     if (!ReadMapFile(true)) {
         Refresh(false);
         return 0;
@@ -282,21 +284,23 @@ int MyMap::LoadScenario(const char *path) {
     // The hex lines and the pools report their own damage.
     if (!in.Failed())
         in >> ReplPools[0] >> ReplPools[1] >> AirReplPools[0] >> AirReplPools[1];
-    if (in.Failed()) {
-        Refresh(false);
-        return 0;
-    }
-
-    std::string token;
     bool closed = false;
-    while (!closed && in.ReadToken(&token)) {
-        int checksum;
-        if (token == "Checksum")
-            in.ReadInt(&checksum);
-        closed = token == "<Prolog";
+    if (!in.Failed()) {
+        std::string token;
+        while (!closed && in.ReadToken(&token)) {
+            int checksum;
+            if (token == "Checksum")
+                in.ReadInt(&checksum);
+            closed = token == "<Prolog";
+        }
+        if (!closed)
+            ShowDamagedScenario(path, "closing section", "Load");
     }
     if (!closed) {
-        ShowDamagedScenario(path, "closing section", "Load");
+        // Half a game read is no game: the map is left as empty as after a
+        // map file that failed, so it never looks like a loaded scenario.
+        FreeMap();
+        AllocMap();
         Refresh(false);
         return 0;
     }

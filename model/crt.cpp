@@ -126,6 +126,13 @@ int CombatResultsTable::LoadCRT() {
             ShowError(StrPrintf("CRT load error: largest possible die roll is %d\n", CRT_HIGHEST_DIE));
             return 0;
         }
+        // A die roll between the first and the last that no row gave would
+        // keep a cell of the table in use, which may be none at all (the
+        // built-in table has -1 outside its range).
+        if (anyRow && die != table.maxDie + 1) {
+            ShowError(StrPrintf("CRT load error: rows must run one per die roll, in increasing order\n%s", s));
+            return 0;
+        }
         const char *p = skipblanks(end);
         for (int c = 0; c < CRT_COLUMNS; ++c) {
             // Room for any token of a line, so a long one is seen whole.

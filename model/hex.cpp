@@ -253,13 +253,21 @@ bool ReadHexRecord(TokenReader &in, MyHex *hex) {
     bool city;
     if (!read_mark(in, &city))
         return false;
+    // The chain is built from its end: a file may give a hex any number of
+    // cities, and walking the chain for each would take time by the square.
+    MyCity *tail = nullptr;
     while (city) {
         bool more;
         MyCity *c = ReadCityRecord(in, &more);
         if (in.Failed())
             return false;
-        if (c)
-            hex->AppendCity(c);
+        if (c) {
+            if (tail)
+                tail->SetNext(c);
+            else
+                hex->AppendCity(c);
+            tail = c;
+        }
         city = more;  // before version 9 there is no mark: one city at most
     }
 

@@ -52,8 +52,11 @@ std::string pw2cmpw(const std::string &password) {
 std::string cmpw2pw(const std::string &scrambled) {
     std::string out;
     for (size_t j = 0; j < (size_t)MAX_PASSWORD_LEN && 2 * j + 1 < scrambled.size(); ++j) {
+        // In bytes throughout: a character below its base (a hand-edited
+        // file) wraps around instead of shifting a negative number.
         const unsigned char a = (unsigned char)scrambled[2 * j], b = (unsigned char)scrambled[2 * j + 1];
-        const unsigned char ch = (unsigned char)(((unsigned char)(a - LOW_BASE - j)) | (unsigned char)((b - HIGH_BASE) << 4));
+        const unsigned char low = (unsigned char)(a - LOW_BASE - j), high = (unsigned char)(b - HIGH_BASE);
+        const unsigned char ch = (unsigned char)(low | (unsigned char)(high << 4));
         if (!ch)
             break;
         out += (char)ch;

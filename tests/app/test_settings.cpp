@@ -92,8 +92,10 @@ TEST_F(FrameTest, ADamagedFileIsReadAsFarAsItMakesSense) {
     EXPECT_EQ(0, QScrollVel);   // taken as it is
     EXPECT_EQ(-1, TileSet);
     EXPECT_EQ(1, GrayHexes);
-    EXPECT_EQ(1, ClickToMove);  // in another group: not a setting
-    EXPECT_EQ("-", RecentFile2);
+    // Group headers are no part of the file: skipped, the lines after them
+    // read.
+    EXPECT_EQ(0, ClickToMove);
+    EXPECT_EQ("a=b", RecentFile2);
 
     WriteFile(settingsPath, std::string(4096, '\0'));
     MyFrame::LoadSettings();

@@ -56,12 +56,13 @@ TEST_F(InsertDlgTest, StartsEmptyWithItsNotes) {
     EXPECT_EQ(wxID_CANCEL, rc);
 }
 
-TEST_F(InsertDlgTest, OffsetsAreReadAsCIntegers) {
+TEST_F(InsertDlgTest, OffsetsAreCIntegersHeldToTheLargestMapSide) {
     const struct {
         const char *text;
         int value;
-    } cases[] = {{"", 0}, {"12", 12}, {"-3", -3}, {"  7 rows", 7}, {"0x1A", 26}, {"010", 8}, {"abc", 0},
-                 {"99999999999", 2147483647}};
+    } cases[] = {{"", 0},       {"12", 12},      {"-3", -3},    {"  7 rows", 7},    {"0x1A", 26},
+                 {"010", 8},     {"abc", 0},      {"1000", 1000}, {"-1000", -1000},  {"1001", 1000},
+                 {"-0x7fffffff", -1000}, {"99999999999", 1000}};
     for (const auto &c : cases) {
         InsertDlg dlg(frame);
         int rc = 0;

@@ -42,14 +42,16 @@ std::string LongComment() {
 const char *const AllDE = "DE DE DE DE DE DE DE DE DE DE DE DE DE";
 
 TEST_F(CrtFileTest, FileRowsReplaceTheirDieRolls) {
-    const std::vector<std::string> lines = {
+    std::vector<std::string> lines = {
         "; a table",
         "  # indented comment",
         "\t",
         "-3\tAE AH AR AS EX HX DR DH DE AQ AD DD AL",
-        LongComment() + "4 DL AX DX DXM BX BXM AE AE AE AE AE AE AE",
-        " +10 " + std::string(AllDE),
     };
+    for (int die = -2; die <= 9; ++die)
+        lines.push_back(die == 4 ? LongComment() + "4 DL AX DX DXM BX BXM AE AE AE AE AE AE AE"
+                                 : Row(std::to_string(die).c_str(), "DH DH DH DH DH DH DH DH DH DH DH DH DH"));
+    lines.push_back(" +10 " + std::string(AllDE));
     for (const char *end : {"\n", "\r\n"}) {
         SCOPED_TRACE(end[0] == '\r' ? "CRLF" : "LF");
         table.LoadBuiltInCRT();
@@ -66,9 +68,8 @@ TEST_F(CrtFileTest, FileRowsReplaceTheirDieRolls) {
         EXPECT_EQ(CRT_DL, odds2result(0.1f, 4));
         EXPECT_EQ(CRT_BXM, odds2result(2.f, 4));
         EXPECT_EQ(CRT_DE, odds2result(9.f, 12));
-        // A die roll no row gives keeps the table's cells before.
-        EXPECT_EQ(CRT_AE, odds2result(1.f, 0));
-        EXPECT_EQ(-1, odds2result(1.f, 9));
+        EXPECT_EQ(CRT_DH, odds2result(1.f, 0));
+        EXPECT_EQ(CRT_DH, odds2result(1.f, 9));
     }
 }
 
@@ -122,6 +123,14 @@ TEST_F(CrtFileTest, RefusedFilesKeepTheTableInUse) {
         {"longname.crt", "ALLOW_CUSTOM_RESULTS\n1 AE NINECHARS AE AE AE AE AE AE AE AE AE AE AE\n",
          "Illegal CRT entry for die 1 / odds 1:3\nNINECHARS AE AE AE AE AE AE AE AE AE AE AE^here"},
         {"many.crt", custom56, "Illegal CRT entry for die 0 / odds 1:1\nC C C C C C C C C C^here"},
+        // A die roll between the first and the last that no row gives
+        // would keep a cell of the table in use.
+        {"gap.crt", Row("0", AllDE) + "\n" + Row("2", AllDE) + "\n",
+         "CRT load error: rows must run one per die roll, in increasing order\n2 " + std::string(AllDE)},
+        {"order.crt", Row("1", AllDE) + "\n\t" + Row("0", AllDE) + "\n",
+         "CRT load error: rows must run one per die roll, in increasing order\n0 " + std::string(AllDE)},
+        {"twice.crt", Row("1", AllDE) + "\n" + Row("1", AllDE) + "\n",
+         "CRT load error: rows must run one per die roll, in increasing order\n1 " + std::string(AllDE)},
         {"nodie.crt", Row("0", AllDE) + "\nDE DE DE DE DE DE DE DE DE DE DE DE DE\n", ""},
         {"empty.crt", "# only a comment\n\n", ""},
     };

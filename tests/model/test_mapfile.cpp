@@ -178,7 +178,10 @@ TEST_F(MapFileTest, ASizeOutOfRangeKeepsTheGame) {
         ExpectGameKept();
     }
     // The largest size is taken.
-    const std::string path = files.Write("big.map", "11 1 1000\n");
+    std::string big = "11 1 1000\nExt> <Ext\n";
+    for (int c = 0; c < 1000; ++c)
+        big += "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 -\n";
+    const std::string path = files.Write("big.map", big);
     EXPECT_EQ(1, map->LoadMap(path.c_str()));
     EXPECT_EQ(1000, map->width);
     EXPECT_EQ(1, map->height);
@@ -193,22 +196,45 @@ TEST_F(MapFileTest, AFileOfAnotherSizeTouchesNoHex) {
     EXPECT_EQ(TERRAIN_CLEAR, map->GetHex(0, 0)->GetTerrainType());
 }
 
-TEST_F(MapFileTest, AFileThatEndsEarlyLeavesTheRestEmpty) {
-    std::string text = MapText(11);
-    size_t cut = 0;
+// A map file that ends early or holds a damaged record is refused whole,
+// whether it starts a new game or is a scenario's map.
+TEST_F(MapFileTest, ADamagedFileIsRefusedWhole) {
+    std::string cut = MapText(11);
+    size_t at = 0;
     for (int i = 0; i < 4; ++i)
-        cut = text.find("\r\n", cut) + 2;
-    text.resize(cut + 10);  // inside the record of the fifth hex
-    const std::string path = files.Write("short.map", text);
-    EXPECT_EQ(1, map->LoadMap(path.c_str()));
-    EXPECT_EQ(Terrain(3), map->GetHex(0, 1)->GetTerrainType());
-    EXPECT_EQ(TERRAIN_CLEAR, map->GetHex(2, 1)->GetTerrainType());
-    EXPECT_EQ(0, map->GetHex(2, 1)->GetHexNumber());
+        at = cut.find("\r\n", at) + 2;
+    cut.resize(at + 10);  // inside the record of the fifth hex
+    const std::string path = files.Write("short.map", cut);
+    const std::string message = "Map file \"" + path + "\" is damaged or ends early at hex 1,1";
+    wxTEST_DIALOG(EXPECT_EQ(0, map->LoadMap(path.c_str())), ExpectMessage(message, "HXM", wxOK, wxID_OK));
+    ExpectGameKept();
 
-    // An extension section that never ends: no hex is read.
-    const std::string open = files.Write("open.map", "11 2 3 Ext> 1 2 3\n");
-    EXPECT_EQ(1, map->LoadMap(open.c_str()));
-    EXPECT_EQ(TERRAIN_CLEAR, map->GetHex(0, 0)->GetTerrainType());
+    // A scenario's map of the right size: no hex of the map in play is
+    // touched either.
+    ResizeMap(W, H);
+    map->GetHex(0, 0)->SetTerrainType(5);
+    map->mapFileName = path;
+    wxTEST_DIALOG(EXPECT_EQ(0, map->ReadMapFile(false)), ExpectMessage(message, "HXM", wxOK, wxID_OK));
+    EXPECT_EQ(5, map->GetHex(0, 0)->GetTerrainType());
+    EXPECT_EQ(nullptr, map->GetHex(1, 0)->GetCities());
+}
+
+// A file may give one hex any number of cities: each is read in the same
+// time, not in a time that grows with the chain.
+TEST_F(MapFileTest, AHexWithAHugeCityChainLoads) {
+    std::string text = MapText(11);
+    std::string chain;
+    for (int i = 0; i < 200000; ++i)
+        chain += " c T 1 0 0";
+    const std::string two = Cities(11, 1);
+    text.replace(text.find(two), two.size(), chain + " -");
+    const std::string path = files.Write("chain.map", text);
+    wxTEST_DIALOG(EXPECT_EQ(1, map->LoadMap(path.c_str())),
+                  ExpectMessage("two many cities in hex, a bug perhaps?", "Message", wxOK, wxID_OK));
+    int count = 0;
+    for (const MyCity *city = map->GetHex(1, 0)->GetCities(); city; city = city->GetNext())
+        ++count;
+    EXPECT_EQ(200000, count);
 }
 
 // The painter shows six cities of a hex; a crowded hex is reported once,

@@ -11,6 +11,7 @@
 #include "model/sit.h"
 #include "model/unit.h"
 
+#include <climits>
 #include <iterator>
 #include <map>
 
@@ -66,7 +67,7 @@ TEST_F(InsertTest, HexesLandAtTheOffset) {
         {{0, 0}, "7"}, {{1, 0}, "1 2"}, {{2, 0}, ""}, {{0, 1}, "3"}, {{1, 1}, "5 9"}, {{2, 1}, "1 7 7"}};
     const struct {
         int dc, dr;
-    } cases[] = {{0, 0}, {1, 1}, {-1, 0}, {2, -1}, {3, 2}, {-3, 0}, {4, 0}};
+    } cases[] = {{0, 0}, {1, 1}, {-1, 0}, {2, -1}, {3, 2}, {-3, 0}, {4, 0}, {INT_MAX, 0}, {0, INT_MIN}, {INT_MIN, INT_MAX}};
     for (const auto &k : cases) {
         SCOPED_TRACE(std::to_string(k.dc) + "," + std::to_string(k.dr));
         ResetGame();
@@ -75,7 +76,8 @@ TEST_F(InsertTest, HexesLandAtTheOffset) {
         EXPECT_EQ(shown[0], "Note: replacement pools are not merged");
         for (int r = 0; r < 3; ++r)
             for (int c = 0; c < 4; ++c) {
-                const auto it = small.find({c - k.dc, r - k.dr});
+                const long long fc = (long long)c - k.dc, fr = (long long)r - k.dr;
+                const auto it = fc >= 0 && fc < W && fr >= 0 && fr < H ? small.find({(int)fc, (int)fr}) : small.end();
                 MySit *sit = map->GetSit(c, r);
                 if (it == small.end()) {
                     // Outside the inserted area the hex keeps its counter.
