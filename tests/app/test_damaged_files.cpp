@@ -250,4 +250,26 @@ TEST_F(DamagedFileTest, NoneStopsTheProgramAndNoneIsTakenAsRead) {
     EXPECT_EQ("\xff\xfe", frame->GetMap()->cmPassword);
 }
 
+// A new user's first open, from the recent-file list as from the file
+// selector: one message that names the problem, and the window as empty as
+// before.
+TEST_F(DamagedFileTest, ANewUserOpeningADamagedScenarioSeesOneMessageAndNoGame) {
+    const std::string map = SmallMapText(), scn = SmallScenarioText("damaged.map");
+    Write("damaged.map", map.substr(0, map.size() - 20));
+    Write("first.scn", scn);
+    ASSERT_EQ(PHASE_NOGAME, Phase);
+    RecentFile1 = dir + "/first.scn";
+    MessageLog log;
+    log.Register();
+    Send(CM_RECENTFILE1);
+    log.Unregister();
+    EXPECT_EQ(std::vector<std::string>{"Map file \"damaged.map\" is damaged or ends early at hex 2,1"}, log.texts);
+    EXPECT_NE("File loaded ok", Bytes(frame->GetStatusBar()->GetStatusText()));
+    EXPECT_TRUE(EmptyMap());
+    EXPECT_EQ(0, frame->GetMap()->scenarioNamed);
+    EXPECT_EQ(std::string::npos, Bytes(frame->GetTitle()).find("first.scn")) << "no file in the title";
+    EXPECT_EQ(dir + "/first.scn", RecentFile1) << "the list is as it was";
+    EXPECT_EQ("-", RecentFile2);
+}
+
 }  // namespace
