@@ -69,8 +69,15 @@ const Setting order[] = {
 // asserts on an empty key) and a group header (it asserts on a repeated
 // one, and the program writes none) are left out. A key is what stands
 // before the first '=' that no backslash escapes, without its trailing
-// blanks and escapes.
+// blanks and escapes. So is a line holding a character that no Unicode
+// text may hold (past U+10FFFF, or half a surrogate pair), as the bytes of
+// a damaged file may decode to: it can't be written out again.
 bool ReadableLine(const wxString &line) {
+    for (wxUniChar ch : line) {
+        const wxUint32 code = ch.GetValue();
+        if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+    }
     const wxChar *p = line.wx_str();
     while (wxIsspace(*p))
         ++p;
@@ -109,9 +116,10 @@ std::string ReadableText(const wxString &path) {
         if (end == wxString::npos)
             end = text.length();
         const wxString line = text.substr(start, end - start);
-        const wxScopedCharBuffer utf8 = line.utf8_str();
-        if (ReadableLine(line) && (utf8.length() || line.empty()))
+        if (ReadableLine(line)) {
+            const wxScopedCharBuffer utf8 = line.utf8_str();
             kept.append(utf8.data(), utf8.length()).append("\n");
+        }
         start = end + 1;
     }
     return kept;

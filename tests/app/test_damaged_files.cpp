@@ -194,6 +194,8 @@ TEST_F(DamagedFileTest, NoneStopsTheProgramAndNoneIsTakenAsRead) {
         {"settings-escaped-blank-key.conf", Reader::Settings, "\\ =1", {}, true},
         {"settings-unicode-blank-key.conf", Reader::Settings, "\xe3\x80\x80=1", {}, true},
         {"settings-repeated-group.conf", Reader::Settings, "[b]\n[b]", {}, true},
+        // Found by the fuzzer: a character past U+10FFFF.
+        {"settings-beyond-unicode.conf", Reader::Settings, "\xf4\x91\x91\x80", {}, true},
     };
     for (const DamagedFile &f : corpus) {
         SCOPED_TRACE(f.name);
