@@ -1,0 +1,140 @@
+#include "dialogs/shipdlg.h"
+
+#include "dialogs/dlgprotocol.h"
+#include "dialogs/nationalitylist.h"
+#include "mapview/appstate.h"
+#include "model/countertoken.h"
+#include "model/ship.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include <cstring>
+
+ShipDlgRecord ShipDlgData;
+
+namespace {
+
+using TextField = char (ShipDlgRecord::*)[255];
+
+// The text fields with their record fields, in the order the init handler
+// fills them and the store copies them back.
+const struct {
+    int id;
+    TextField field;
+} Fields[] = {
+    {ID_SHIP_AA, &ShipDlgRecord::aa},
+    {ID_SHIP_NAME, &ShipDlgRecord::name},
+    {ID_SHIP_PRIMARY, &ShipDlgRecord::primary},
+    {ID_SHIP_SECONDARY, &ShipDlgRecord::secondary},
+    {ID_SHIP_THIRD, &ShipDlgRecord::third},
+    {ID_SHIP_MAX_HITS, &ShipDlgRecord::maxHits},
+    {ID_SHIP_HITS_LEFT, &ShipDlgRecord::hitsLeft},
+    {ID_SHIP_PROTECTION, &ShipDlgRecord::protection},
+    {ID_SHIP_SPEED, &ShipDlgRecord::speed},
+    {ID_SHIP_TORPEDO_STRENGTH, &ShipDlgRecord::torpedoStrength},
+    {ID_SHIP_TORPEDO_RELOADS, &ShipDlgRecord::torpedoReloads},
+};
+
+const int Border = 2;
+
+void AddLabel(wxWindow *parent, wxSizer *grid, const char *label) {
+    grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALL | wxALIGN_CENTRE_VERTICAL, Border);
+}
+
+void AddField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width = 30) {
+    AddLabel(parent, grid, label);
+    grid->Add(new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(width, -1)), 0, wxALL, Border);
+}
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(ShipDlg, wxDialog)
+    EVT_INIT_DIALOG(ShipDlg::OnInitDialog)
+wxEND_EVENT_TABLE()
+
+ShipDlg::ShipDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Ship Properties") {
+    auto *top = new wxBoxSizer(wxVERTICAL);
+
+    auto *first = new wxBoxSizer(wxHORIZONTAL);
+    auto *identity = new wxBoxSizer(wxVERTICAL);
+    nationalityList = new wxChoice(this, ID_SHIP_NATIONALITY, wxDefaultPosition, wxSize(200, -1));
+    identity->Add(nationalityList, 0, wxALL, Border);
+    auto *names = new wxFlexGridSizer(2);
+    AddField(this, names, "Name", ID_SHIP_NAME, 150);
+    AddLabel(this, names, "Class");
+    classList = new wxChoice(this, ID_SHIP_CLASS, wxDefaultPosition, wxSize(150, -1));
+    names->Add(classList, 0, wxALL, Border);
+    identity->Add(names);
+    first->Add(identity, 0, wxALL, Border);
+
+    auto *hitsBox = new wxStaticBoxSizer(wxVERTICAL, this, "Hits");
+    auto *hits = new wxFlexGridSizer(2);
+    AddField(hitsBox->GetStaticBox(), hits, "Max hits", ID_SHIP_MAX_HITS);
+    AddField(hitsBox->GetStaticBox(), hits, "Hits left", ID_SHIP_HITS_LEFT);
+    hitsBox->Add(hits);
+    first->Add(hitsBox, 0, wxALL, Border);
+    top->Add(first);
+
+    auto *second = new wxBoxSizer(wxHORIZONTAL);
+    auto *gunneryBox = new wxStaticBoxSizer(wxVERTICAL, this, "Gunnery strengths");
+    wxWindow *inGunnery = gunneryBox->GetStaticBox();
+    auto *gunnery = new wxFlexGridSizer(2);
+    AddField(inGunnery, gunnery, "Primary (2 hexes)", ID_SHIP_PRIMARY);
+    AddField(inGunnery, gunnery, "Secondary (1 hex)", ID_SHIP_SECONDARY);
+    AddField(inGunnery, gunnery, "Third (1 hex)", ID_SHIP_THIRD);
+    AddField(inGunnery, gunnery, "Torpedo strength", ID_SHIP_TORPEDO_STRENGTH);
+    AddField(inGunnery, gunnery, "Torpedo reloads", ID_SHIP_TORPEDO_RELOADS);
+    AddField(inGunnery, gunnery, "Antiaircraft", ID_SHIP_AA);
+    gunneryBox->Add(gunnery);
+    second->Add(gunneryBox, 0, wxALL, Border);
+    auto *other = new wxFlexGridSizer(2);
+    AddField(this, other, "Protection rating", ID_SHIP_PROTECTION);
+    AddField(this, other, "Speed", ID_SHIP_SPEED);
+    radarBox = new wxCheckBox(this, ID_SHIP_RADAR, "Radar equipped");
+    other->Add(radarBox, 0, wxALL, Border);
+    second->Add(other, 0, wxALL, Border);
+    top->Add(second);
+
+    AddButtonRow(this, top);
+    if (auto *ok = dynamic_cast<wxButton *>(FindWindow(wxID_OK)))
+        ok->SetDefault();
+    FinishDialogLayout(this, top);
+}
+
+ShipDlg::~ShipDlg() { DialogActive = 0; }
+
+void ShipDlg::SetClassName(const char *name) { CopyText(className, sizeof className, name); }
+
+wxTextCtrl *ShipDlg::GetField(int id) const { return dynamic_cast<wxTextCtrl *>(FindWindow(id)); }
+
+void ShipDlg::OnInitDialog(wxInitDialogEvent &) {
+    for (const auto &f : Fields)
+        GetField(f.id)->SetValue(RecordText(ShipDlgData.*f.field));
+    FillShipNationalityList(nationalityList, nationality);
+    SelectNationality(nationalityList, nationality);
+    classList->Clear();
+    int shown = 0;
+    for (int c = 0; c < SHIP_CLASSES; ++c) {
+        classList->Append(ShipClassName(c));
+        if (std::strcmp(ShipClassName(c), className) == 0)
+            shown = c;
+    }
+    classList->SetSelection(shown);
+    radarBox->SetValue(ShipDlgData.radar != 0);
+    DialogActive = 1;
+}
+
+void ShipDlg::StoreValues() {
+    for (const auto &f : Fields)
+        StoreRecordText(ShipDlgData.*f.field, GetField(f.id)->GetValue());
+    nationality = ChosenNationality(nationalityList);
+    const int chosen = classList->GetSelection();
+    classCode = chosen == wxNOT_FOUND ? 0 : chosen;
+    ShipDlgData.radar = radarBox->GetValue() ? 1 : 0;
+}
