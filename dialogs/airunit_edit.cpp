@@ -1,16 +1,9 @@
 // Editing an air group through the air unit dialog.
 #include "dialogs/airunitdlg.h"
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "mapview/mymap.h"
 #include "model/countertoken.h"
-
-#include <cstdio>
-
-namespace {
-
-void PutNumber(char (&field)[255], int value) { snprintf(field, sizeof field, "%d", value); }
-
-}  // namespace
 
 int MyAirUnit::Edit() {
     MyAddAirUnitRecord &r = MyAddAirUnitData;
@@ -20,12 +13,12 @@ int MyAirUnit::Edit() {
     // any other shows its own values.
     if (GetMA() != AIR_RANGE_NOT_SET) {
         CopyText(r.model, sizeof r.model, GetName());
-        PutNumber(r.attack, GetAttack());
-        PutNumber(r.defence, GetDefense());
-        PutNumber(r.strategic, GetStrategicBombing());
-        PutNumber(r.tactical, GetTacticalBombing());
-        PutNumber(r.range, GetMA());
-        PutNumber(r.mpLeft, GetMP());
+        PutRecordNumber(r.attack, GetAttack());
+        PutRecordNumber(r.defence, GetDefense());
+        PutRecordNumber(r.strategic, GetStrategicBombing());
+        PutRecordNumber(r.tactical, GetTacticalBombing());
+        PutRecordNumber(r.range, GetMA());
+        PutRecordNumber(r.mpLeft, GetMP());
         LastAirType = GetAirType();
         LastAirNationality = GetNationality();
         LastCapabilityCode = GetCapabilityCode();

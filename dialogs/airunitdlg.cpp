@@ -1,12 +1,12 @@
 #include "dialogs/airunitdlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "dialogs/nationalitylist.h"
 #include "mapview/appstate.h"
 #include "model/nationalities.h"
 #include "model/rulevalues.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
@@ -63,13 +63,8 @@ const struct {
 
 const int Border = 5;
 
-void AddLabel(wxWindow *parent, wxSizer *grid, const char *label) {
-    grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALL | wxALIGN_CENTRE_VERTICAL, Border);
-}
-
 void AddField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width = 30) {
-    AddLabel(parent, grid, label);
-    grid->Add(new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(width, -1)), 0, wxALL, Border);
+    AddGridField(parent, grid, label, id, width, Border);
 }
 
 void AddBox(wxWindow *parent, wxSizer *sizer, const char *label, int id) {
@@ -132,7 +127,7 @@ MyAddAirUnit::MyAddAirUnit(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Air U
     properties->Add(new wxChoice(inProperties, ID_AIR_NATIONALITY, wxDefaultPosition, wxSize(160, -1)), 0,
                     wxEXPAND | wxALL, Border);
     auto *values = new wxFlexGridSizer(2);
-    AddLabel(inProperties, values, "Preview");
+    AddGridLabel(inProperties, values, "Preview", Border);
     // The preview is painted from its picture in this cell's paint handler.
     previewCell = new wxWindow(inProperties, wxID_ANY, wxDefaultPosition, wxSize(28, 27), 0, "preview");
     previewCell->SetBackgroundStyle(wxBG_STYLE_PAINT);
@@ -151,10 +146,8 @@ MyAddAirUnit::MyAddAirUnit(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Air U
     auto *typeBox = new wxStaticBoxSizer(wxVERTICAL, this, "Type");
     wxWindow *inType = typeBox->GetStaticBox();
     auto *types = new wxFlexGridSizer(2);
-    AddLabel(inType, types, "Type");
-    types->Add(new wxChoice(inType, ID_AIR_TYPE, wxDefaultPosition, wxSize(140, -1)), 0, wxALL, Border);
-    AddLabel(inType, types, "Code");
-    types->Add(new wxChoice(inType, ID_AIR_CODE, wxDefaultPosition, wxSize(140, -1)), 0, wxALL, Border);
+    AddGridList(inType, types, "Type", ID_AIR_TYPE, 140, Border);
+    AddGridList(inType, types, "Code", ID_AIR_CODE, 140, Border);
     types->AddSpacer(0);
     AddBox(inType, types, "'C' (Carrier capable)", ID_AIR_CARRIER);
     types->AddSpacer(0);
@@ -180,8 +173,7 @@ MyAddAirUnit::MyAddAirUnit(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Air U
     top->Add(row);
 
     AddButtonRow(this, top);
-    if (auto *ok = dynamic_cast<wxButton *>(FindWindow(wxID_OK)))
-        ok->SetDefault();
+    MakeOKDefault(this);
     FinishDialogLayout(this, top);
 }
 

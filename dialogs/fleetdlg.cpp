@@ -1,5 +1,6 @@
 #include "dialogs/fleetdlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "dialogs/nationalitylist.h"
 #include "mapview/appstate.h"
@@ -8,7 +9,6 @@
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 FleetDlgRecord FleetDlgData;
@@ -25,19 +25,7 @@ const struct {
     {ID_FLEET_HITS, &FleetDlgRecord::hits},         {ID_FLEET_AA, &FleetDlgRecord::aa},
 };
 
-wxTextCtrl *AddField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width) {
-    grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
-    auto *field = new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(width, -1));
-    grid->Add(field, 0, wxALL, 5);
-    return field;
-}
-
-wxChoice *AddList(wxWindow *parent, wxSizer *grid, const char *label, int id) {
-    grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
-    auto *list = new wxChoice(parent, id, wxDefaultPosition, wxSize(150, -1));
-    grid->Add(list, 0, wxALL, 5);
-    return list;
-}
+const int Border = 5;
 
 }  // namespace
 
@@ -51,20 +39,20 @@ FleetDlg::FleetDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Fleet Propert
     wxWindow *inBox = box->GetStaticBox();
 
     auto *names = new wxFlexGridSizer(2);
-    nationalityList = AddList(inBox, names, "Nationality", ID_FLEET_NATIONALITY);
-    typeList = AddList(inBox, names, "Type", ID_FLEET_TYPE);
-    AddField(inBox, names, "Name", ID_FLEET_NAME, 150);
+    nationalityList = AddGridList(inBox, names, "Nationality", ID_FLEET_NATIONALITY, 150, Border);
+    typeList = AddGridList(inBox, names, "Type", ID_FLEET_TYPE, 150, Border);
+    AddGridField(inBox, names, "Name", ID_FLEET_NAME, 150, Border);
     box->Add(names);
 
     auto *values = new wxBoxSizer(wxHORIZONTAL);
     auto *strength = new wxFlexGridSizer(2);
-    AddField(inBox, strength, "Strength", ID_FLEET_STRENGTH, 30);
-    AddField(inBox, strength, "Max MP", ID_FLEET_MAX_MP, 30);
-    AddField(inBox, strength, "AA", ID_FLEET_AA, 30);
+    AddGridField(inBox, strength, "Strength", ID_FLEET_STRENGTH, 30, Border);
+    AddGridField(inBox, strength, "Max MP", ID_FLEET_MAX_MP, 30, Border);
+    AddGridField(inBox, strength, "AA", ID_FLEET_AA, 30, Border);
     values->Add(strength);
     auto *hits = new wxFlexGridSizer(2);
-    AddField(inBox, hits, "Hits", ID_FLEET_HITS, 30);
-    AddField(inBox, hits, "MP's left", ID_FLEET_MP_LEFT, 30);
+    AddGridField(inBox, hits, "Hits", ID_FLEET_HITS, 30, Border);
+    AddGridField(inBox, hits, "MP's left", ID_FLEET_MP_LEFT, 30, Border);
     values->Add(hits);
     box->Add(values);
     top->Add(box, 0, wxEXPAND | wxALL, 5);

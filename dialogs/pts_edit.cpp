@@ -1,15 +1,15 @@
 // Editing a status marker through its dialog.
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "dialogs/ptsdlg.h"
 #include "mapview/mymap.h"
 #include "model/countertoken.h"
 #include "model/pts.h"
 
-#include <cstdio>
 
 int MyPts::Edit() {
     PtsDlg dlg(TheMap);
-    snprintf(PtsDlgData.points, sizeof PtsDlgData.points, "%d", GetPoints());
+    PutRecordNumber(PtsDlgData.points, GetPoints());
     CopyText(PtsDlgData.caption, sizeof PtsDlgData.caption, GetCaption());
     dlg.SetKind(GetType());
     if (dlg.ShowModal() != wxID_OK)

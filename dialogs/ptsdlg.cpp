@@ -1,5 +1,6 @@
 #include "dialogs/ptsdlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "dialogs/radiogroup.h"
 #include "mapview/appstate.h"
@@ -8,7 +9,6 @@
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 PtsDlgRecord PtsDlgData;
@@ -47,12 +47,8 @@ PtsDlg::PtsDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Status Marker Pro
     wxWindow *inBox = box->GetStaticBox();
 
     auto *grid = new wxFlexGridSizer(2);
-    grid->Add(new wxStaticText(inBox, wxID_ANY, "Caption:"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
-    captionField = new wxTextCtrl(inBox, ID_PTS_CAPTION, "", wxDefaultPosition, wxSize(140, -1));
-    grid->Add(captionField, 0, wxALL, 5);
-    grid->Add(new wxStaticText(inBox, wxID_ANY, "Points:"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
-    pointsField = new wxTextCtrl(inBox, ID_PTS_POINTS, "", wxDefaultPosition, wxSize(50, -1));
-    grid->Add(pointsField, 0, wxALL, 5);
+    captionField = AddGridField(inBox, grid, "Caption:", ID_PTS_CAPTION, 140, 5);
+    pointsField = AddGridField(inBox, grid, "Points:", ID_PTS_POINTS, 50, 5);
     box->Add(grid);
 
     for (int k = 0; k < Kinds; ++k) {

@@ -1,15 +1,15 @@
 // Editing resource points through their dialog.
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "dialogs/rpdlg.h"
 #include "mapview/mymap.h"
 #include "model/rp.h"
 
 #include <algorithm>
-#include <cstdio>
 
 int MyRP::Edit() {
     RpDlg dlg(TheMap);
-    snprintf(RpDlgData.points, sizeof RpDlgData.points, "%d", GetPoints());
+    PutRecordNumber(RpDlgData.points, GetPoints());
     if (dlg.ShowModal() != wxID_OK)
         return 0;
     dlg.StoreValues();

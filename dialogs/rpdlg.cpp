@@ -1,9 +1,9 @@
 #include "dialogs/rpdlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "mapview/appstate.h"
 
-#include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
 #include <wx/stattext.h>
@@ -59,8 +59,7 @@ RpDlg::RpDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "RP Properties") {
     top->Add(fieldRow, 0, wxALL, 5);
 
     AddButtonRow(this, top);
-    if (auto *ok = dynamic_cast<wxButton *>(FindWindow(wxID_OK)))
-        ok->SetDefault();
+    MakeOKDefault(this);
     FinishDialogLayout(this, top);
 }
 

@@ -1,4 +1,5 @@
 // Editing a ship through the ship dialog, a fleet through the fleet dialog.
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "dialogs/fleetdlg.h"
 #include "dialogs/shipdlg.h"
@@ -8,11 +9,8 @@
 #include "model/ship.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
-
-void PutNumber(char (&field)[255], int value) { snprintf(field, sizeof field, "%d", value); }
 
 // The counter keeps its values in bytes: a number beyond them is held at
 // the end instead of wrapping round.
@@ -25,18 +23,18 @@ int MPLeftValue(const char *text) { return std::clamp(RecordNumber(text), -155, 
 int EditShip(MyShip &ship) {
     ShipDlg dlg(TheMap);
     CopyText(ShipDlgData.name, sizeof ShipDlgData.name, ship.GetNameText());
-    PutNumber(ShipDlgData.primary, ship.GetPrimary());
-    PutNumber(ShipDlgData.secondary, ship.GetSecondary());
-    PutNumber(ShipDlgData.third, ship.GetThird());
-    PutNumber(ShipDlgData.aa, ship.GetShipAA());
-    PutNumber(ShipDlgData.hitsLeft, ship.GetHits());
-    PutNumber(ShipDlgData.maxHits, ship.GetPrintedStrength());
+    PutRecordNumber(ShipDlgData.primary, ship.GetPrimary());
+    PutRecordNumber(ShipDlgData.secondary, ship.GetSecondary());
+    PutRecordNumber(ShipDlgData.third, ship.GetThird());
+    PutRecordNumber(ShipDlgData.aa, ship.GetShipAA());
+    PutRecordNumber(ShipDlgData.hitsLeft, ship.GetHits());
+    PutRecordNumber(ShipDlgData.maxHits, ship.GetPrintedStrength());
     dlg.SetClassName(ShipClassName(ship.GetClass()));
     dlg.SetNationality(ship.GetNationality());
     CopyText(ShipDlgData.protection, sizeof ShipDlgData.protection, ship.GetProtection());
-    PutNumber(ShipDlgData.speed, ship.GetSpeed());
-    PutNumber(ShipDlgData.torpedoStrength, ship.GetTorpedoStrength());
-    PutNumber(ShipDlgData.torpedoReloads, ship.GetTorpedoReloads());
+    PutRecordNumber(ShipDlgData.speed, ship.GetSpeed());
+    PutRecordNumber(ShipDlgData.torpedoStrength, ship.GetTorpedoStrength());
+    PutRecordNumber(ShipDlgData.torpedoReloads, ship.GetTorpedoReloads());
     ShipDlgData.radar = ship.HasRadar();
     if (dlg.ShowModal() != wxID_OK)
         return 0;
@@ -60,11 +58,11 @@ int EditFleet(MyShip &fleet) {
     FleetDlg dlg(TheMap);
     dlg.SetFleetType(fleet.GetClass() - FLEET_BASE);
     dlg.SetNationality(fleet.GetNationality());
-    PutNumber(FleetDlgData.strength, fleet.GetPrintedStrength());
-    PutNumber(FleetDlgData.aa, fleet.GetShipAA());
-    PutNumber(FleetDlgData.hits, fleet.GetHits());
-    PutNumber(FleetDlgData.mpLeft, fleet.GetMP());
-    PutNumber(FleetDlgData.maxMP, fleet.GetMA());
+    PutRecordNumber(FleetDlgData.strength, fleet.GetPrintedStrength());
+    PutRecordNumber(FleetDlgData.aa, fleet.GetShipAA());
+    PutRecordNumber(FleetDlgData.hits, fleet.GetHits());
+    PutRecordNumber(FleetDlgData.mpLeft, fleet.GetMP());
+    PutRecordNumber(FleetDlgData.maxMP, fleet.GetMA());
     CopyText(FleetDlgData.name, sizeof FleetDlgData.name, fleet.GetNameText());
     if (dlg.ShowModal() != wxID_OK)
         return 0;

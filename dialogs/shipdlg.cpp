@@ -1,17 +1,16 @@
 #include "dialogs/shipdlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "dialogs/nationalitylist.h"
 #include "mapview/appstate.h"
 #include "model/countertoken.h"
 #include "model/ship.h"
 
-#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
-#include <wx/stattext.h>
 #include <wx/textctrl.h>
 
 #include <cstring>
@@ -43,13 +42,8 @@ const struct {
 
 const int Border = 2;
 
-void AddLabel(wxWindow *parent, wxSizer *grid, const char *label) {
-    grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALL | wxALIGN_CENTRE_VERTICAL, Border);
-}
-
 void AddField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width = 30) {
-    AddLabel(parent, grid, label);
-    grid->Add(new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(width, -1)), 0, wxALL, Border);
+    AddGridField(parent, grid, label, id, width, Border);
 }
 
 }  // namespace
@@ -67,9 +61,7 @@ ShipDlg::ShipDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Ship Properties
     identity->Add(nationalityList, 0, wxALL, Border);
     auto *names = new wxFlexGridSizer(2);
     AddField(this, names, "Name", ID_SHIP_NAME, 150);
-    AddLabel(this, names, "Class");
-    classList = new wxChoice(this, ID_SHIP_CLASS, wxDefaultPosition, wxSize(150, -1));
-    names->Add(classList, 0, wxALL, Border);
+    classList = AddGridList(this, names, "Class", ID_SHIP_CLASS, 150, Border);
     identity->Add(names);
     first->Add(identity, 0, wxALL, Border);
 
@@ -102,8 +94,7 @@ ShipDlg::ShipDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Ship Properties
     top->Add(second);
 
     AddButtonRow(this, top);
-    if (auto *ok = dynamic_cast<wxButton *>(FindWindow(wxID_OK)))
-        ok->SetDefault();
+    MakeOKDefault(this);
     FinishDialogLayout(this, top);
 }
 
