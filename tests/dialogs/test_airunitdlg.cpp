@@ -196,6 +196,32 @@ TEST_F(AirUnitDlgTest, ExistingGroupOpensWithItsValuesAndOKKeepsThem) {
     EXPECT_EQ(flags, a.GetFlagWord());
 }
 
+// A type or capability code that no list entry names (a file can hold
+// any 4-bit value) shows nothing chosen and stays unless the user picks one.
+TEST_F(AirUnitDlgTest, TypeAndCodeOutsideTheListsStay) {
+    MyAirUnit a;
+    MakeJet(a);
+    a.SetAirType(12);
+    a.SetCapabilityCode(14);
+    wxTEST_DIALOG(a.Edit(), ExpectDlg<MyAddAirUnit>([](MyAddAirUnit *d) {
+                      d->InitDialog();
+                      EXPECT_EQ("", ChosenText(d->GetList(ID_AIR_TYPE)));
+                      EXPECT_EQ("", ChosenText(d->GetList(ID_AIR_CODE)));
+                      EXPECT_EQ(12, d->GetPreview().GetAirType());
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(12, a.GetAirType());
+    EXPECT_EQ(14, a.GetCapabilityCode());
+
+    wxTEST_DIALOG(a.Edit(), ExpectDlg<MyAddAirUnit>([](MyAddAirUnit *d) {
+                      d->InitDialog();
+                      Pick(d->GetList(ID_AIR_TYPE), AIR_TRANSPORT);
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(AIR_TRANSPORT, a.GetAirType());
+    EXPECT_EQ(14, a.GetCapabilityCode());
+}
+
 TEST_F(AirUnitDlgTest, TypedTextsAreStoredWithinTheirFields) {
     const struct Case {
         int id;
