@@ -44,7 +44,7 @@ using RecordFlag = int MyAddAirUnitRecord::*;
 const struct {
     int id;
     RecordText255 field;
-} Texts[] = {
+} AirTexts[] = {
     {ID_AIR_ATTACK, &MyAddAirUnitRecord::attack},       {ID_AIR_DEFENCE, &MyAddAirUnitRecord::defence},
     {ID_AIR_RANGE, &MyAddAirUnitRecord::range},         {ID_AIR_STRATEGIC, &MyAddAirUnitRecord::strategic},
     {ID_AIR_TACTICAL, &MyAddAirUnitRecord::tactical},   {ID_AIR_MODEL, &MyAddAirUnitRecord::model},
@@ -54,21 +54,21 @@ const struct {
 const struct {
     int id;
     RecordFlag field;
-} Boxes[] = {
+} AirBoxes[] = {
     {ID_AIR_JET, &MyAddAirUnitRecord::jet},           {ID_AIR_NIGHT, &MyAddAirUnitRecord::night},
     {ID_AIR_ROCKET, &MyAddAirUnitRecord::rocket},     {ID_AIR_ABORTED, &MyAddAirUnitRecord::aborted},
     {ID_AIR_INOPERATIVE, &MyAddAirUnitRecord::inoperative}, {ID_AIR_CARRIER, &MyAddAirUnitRecord::carrier},
     {ID_AIR_LOW_ALTITUDE, &MyAddAirUnitRecord::lowAltitude},
 };
 
-const int Border = 5;
+const int AirBorder = 5;
 
-void AddField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width = 30) {
-    AddGridField(parent, grid, label, id, width, Border);
+void AddAirField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width = 30) {
+    AddGridField(parent, grid, label, id, width, AirBorder);
 }
 
-void AddBox(wxWindow *parent, wxSizer *sizer, const char *label, int id) {
-    sizer->Add(new wxCheckBox(parent, id, label), 0, wxALL, Border);
+void AddAirBox(wxWindow *parent, wxSizer *sizer, const char *label, int id) {
+    sizer->Add(new wxCheckBox(parent, id, label), 0, wxALL, AirBorder);
 }
 
 // A list shows the entry at `pos`, or none when the list has no such entry.
@@ -125,50 +125,50 @@ MyAddAirUnit::MyAddAirUnit(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Air U
     auto *properties = new wxStaticBoxSizer(wxVERTICAL, this, "Properties");
     wxWindow *inProperties = properties->GetStaticBox();
     properties->Add(new wxChoice(inProperties, ID_AIR_NATIONALITY, wxDefaultPosition, wxSize(160, -1)), 0,
-                    wxEXPAND | wxALL, Border);
+                    wxEXPAND | wxALL, AirBorder);
     auto *values = new wxFlexGridSizer(2);
-    AddGridLabel(inProperties, values, "Preview", Border);
+    AddGridLabel(inProperties, values, "Preview", AirBorder);
     // The preview is painted from its picture in this cell's paint handler.
     previewCell = new wxWindow(inProperties, wxID_ANY, wxDefaultPosition, wxSize(28, 27), 0, "preview");
     previewCell->SetBackgroundStyle(wxBG_STYLE_PAINT);
     previewCell->Bind(wxEVT_PAINT, &MyAddAirUnit::OnPaint, this);
     values->Add(previewCell, 0, wxALL, 8);
-    AddField(inProperties, values, "Model", ID_AIR_MODEL, 80);
-    AddField(inProperties, values, "Air attack", ID_AIR_ATTACK);
-    AddField(inProperties, values, "Air defence", ID_AIR_DEFENCE);
-    AddField(inProperties, values, "Range", ID_AIR_RANGE);
-    AddField(inProperties, values, "Tactical bombing", ID_AIR_TACTICAL);
-    AddField(inProperties, values, "Strategic bombing", ID_AIR_STRATEGIC);
+    AddAirField(inProperties, values, "Model", ID_AIR_MODEL, 80);
+    AddAirField(inProperties, values, "Air attack", ID_AIR_ATTACK);
+    AddAirField(inProperties, values, "Air defence", ID_AIR_DEFENCE);
+    AddAirField(inProperties, values, "Range", ID_AIR_RANGE);
+    AddAirField(inProperties, values, "Tactical bombing", ID_AIR_TACTICAL);
+    AddAirField(inProperties, values, "Strategic bombing", ID_AIR_STRATEGIC);
     properties->Add(values);
-    row->Add(properties, 0, wxALL, Border);
+    row->Add(properties, 0, wxALL, AirBorder);
 
     auto *right = new wxBoxSizer(wxVERTICAL);
     auto *typeBox = new wxStaticBoxSizer(wxVERTICAL, this, "Type");
     wxWindow *inType = typeBox->GetStaticBox();
     auto *types = new wxFlexGridSizer(2);
-    AddGridList(inType, types, "Type", ID_AIR_TYPE, 140, Border);
-    AddGridList(inType, types, "Code", ID_AIR_CODE, 140, Border);
+    AddGridList(inType, types, "Type", ID_AIR_TYPE, 140, AirBorder);
+    AddGridList(inType, types, "Code", ID_AIR_CODE, 140, AirBorder);
     types->AddSpacer(0);
-    AddBox(inType, types, "'C' (Carrier capable)", ID_AIR_CARRIER);
+    AddAirBox(inType, types, "'C' (Carrier capable)", ID_AIR_CARRIER);
     types->AddSpacer(0);
-    AddBox(inType, types, "'L' (Low altitude)", ID_AIR_LOW_ALTITUDE);
+    AddAirBox(inType, types, "'L' (Low altitude)", ID_AIR_LOW_ALTITUDE);
     typeBox->Add(types);
-    right->Add(typeBox, 0, wxEXPAND | wxALL, Border);
+    right->Add(typeBox, 0, wxEXPAND | wxALL, AirBorder);
 
     auto *specialBox = new wxStaticBoxSizer(wxVERTICAL, this, "Special capabilities");
-    AddBox(specialBox->GetStaticBox(), specialBox, "Night capable", ID_AIR_NIGHT);
-    AddBox(specialBox->GetStaticBox(), specialBox, "Jet propelled", ID_AIR_JET);
-    AddBox(specialBox->GetStaticBox(), specialBox, "Rocket propelled", ID_AIR_ROCKET);
-    right->Add(specialBox, 0, wxEXPAND | wxALL, Border);
+    AddAirBox(specialBox->GetStaticBox(), specialBox, "Night capable", ID_AIR_NIGHT);
+    AddAirBox(specialBox->GetStaticBox(), specialBox, "Jet propelled", ID_AIR_JET);
+    AddAirBox(specialBox->GetStaticBox(), specialBox, "Rocket propelled", ID_AIR_ROCKET);
+    right->Add(specialBox, 0, wxEXPAND | wxALL, AirBorder);
 
     auto *statusBox = new wxStaticBoxSizer(wxVERTICAL, this, "Status");
     wxWindow *inStatus = statusBox->GetStaticBox();
-    AddBox(inStatus, statusBox, "Inoperative", ID_AIR_INOPERATIVE);
-    AddBox(inStatus, statusBox, "Aborted", ID_AIR_ABORTED);
+    AddAirBox(inStatus, statusBox, "Inoperative", ID_AIR_INOPERATIVE);
+    AddAirBox(inStatus, statusBox, "Aborted", ID_AIR_ABORTED);
     auto *mpRow = new wxBoxSizer(wxHORIZONTAL);
-    AddField(inStatus, mpRow, "MP's left", ID_AIR_MP_LEFT);
+    AddAirField(inStatus, mpRow, "MP's left", ID_AIR_MP_LEFT);
     statusBox->Add(mpRow);
-    right->Add(statusBox, 0, wxEXPAND | wxALL, Border);
+    right->Add(statusBox, 0, wxEXPAND | wxALL, AirBorder);
     row->Add(right);
     top->Add(row);
 
@@ -217,9 +217,9 @@ void MyAddAirUnit::FillControls() {
     }
     SelectPosition(types, airType);
     SelectPosition(codes, capabilityCode);
-    for (const auto &b : Boxes)
+    for (const auto &b : AirBoxes)
         GetBox(b.id)->SetValue(MyAddAirUnitData.*b.field != 0);
-    for (const auto &t : Texts)
+    for (const auto &t : AirTexts)
         GetField(t.id)->SetValue(RecordText(MyAddAirUnitData.*t.field));
     previewOff = false;
     UpdatePreview();
@@ -294,9 +294,9 @@ void MyAddAirUnit::OnNationalitySelected(wxCommandEvent &) { UpdatePreview(); }
 
 void MyAddAirUnit::StoreValues() {
     nationality = ChosenNationality(GetList(ID_AIR_NATIONALITY));
-    for (const auto &b : Boxes)
+    for (const auto &b : AirBoxes)
         MyAddAirUnitData.*b.field = GetBox(b.id)->GetValue() ? 1 : 0;
-    for (const auto &t : Texts)
+    for (const auto &t : AirTexts)
         StoreRecordText(MyAddAirUnitData.*t.field, GetField(t.id)->GetValue());
     airType = PositionOr(GetList(ID_AIR_TYPE), airType);
     capabilityCode = PositionOr(GetList(ID_AIR_CODE), capabilityCode);

@@ -19,13 +19,13 @@ namespace {
 const struct {
     int id;
     char (FleetDlgRecord::*field)[255];
-} Fields[] = {
+} FleetFields[] = {
     {ID_FLEET_NAME, &FleetDlgRecord::name},         {ID_FLEET_MP_LEFT, &FleetDlgRecord::mpLeft},
     {ID_FLEET_MAX_MP, &FleetDlgRecord::maxMP},      {ID_FLEET_STRENGTH, &FleetDlgRecord::strength},
     {ID_FLEET_HITS, &FleetDlgRecord::hits},         {ID_FLEET_AA, &FleetDlgRecord::aa},
 };
 
-const int Border = 5;
+const int FleetBorder = 5;
 
 }  // namespace
 
@@ -39,20 +39,20 @@ FleetDlg::FleetDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Fleet Propert
     wxWindow *inBox = box->GetStaticBox();
 
     auto *names = new wxFlexGridSizer(2);
-    nationalityList = AddGridList(inBox, names, "Nationality", ID_FLEET_NATIONALITY, 150, Border);
-    typeList = AddGridList(inBox, names, "Type", ID_FLEET_TYPE, 150, Border);
-    AddGridField(inBox, names, "Name", ID_FLEET_NAME, 150, Border);
+    nationalityList = AddGridList(inBox, names, "Nationality", ID_FLEET_NATIONALITY, 150, FleetBorder);
+    typeList = AddGridList(inBox, names, "Type", ID_FLEET_TYPE, 150, FleetBorder);
+    AddGridField(inBox, names, "Name", ID_FLEET_NAME, 150, FleetBorder);
     box->Add(names);
 
     auto *values = new wxBoxSizer(wxHORIZONTAL);
     auto *strength = new wxFlexGridSizer(2);
-    AddGridField(inBox, strength, "Strength", ID_FLEET_STRENGTH, 30, Border);
-    AddGridField(inBox, strength, "Max MP", ID_FLEET_MAX_MP, 30, Border);
-    AddGridField(inBox, strength, "AA", ID_FLEET_AA, 30, Border);
+    AddGridField(inBox, strength, "Strength", ID_FLEET_STRENGTH, 30, FleetBorder);
+    AddGridField(inBox, strength, "Max MP", ID_FLEET_MAX_MP, 30, FleetBorder);
+    AddGridField(inBox, strength, "AA", ID_FLEET_AA, 30, FleetBorder);
     values->Add(strength);
     auto *hits = new wxFlexGridSizer(2);
-    AddGridField(inBox, hits, "Hits", ID_FLEET_HITS, 30, Border);
-    AddGridField(inBox, hits, "MP's left", ID_FLEET_MP_LEFT, 30, Border);
+    AddGridField(inBox, hits, "Hits", ID_FLEET_HITS, 30, FleetBorder);
+    AddGridField(inBox, hits, "MP's left", ID_FLEET_MP_LEFT, 30, FleetBorder);
     values->Add(hits);
     box->Add(values);
     top->Add(box, 0, wxEXPAND | wxALL, 5);
@@ -73,7 +73,7 @@ void FleetDlg::OnInitDialog(wxInitDialogEvent &) {
         typeList->Append(ShipClassName(FLEET_BASE + t));
     if (fleetType >= 0 && fleetType < FLEET_TYPES)
         typeList->SetSelection(fleetType);
-    for (const auto &f : Fields)
+    for (const auto &f : FleetFields)
         GetField(f.id)->SetValue(RecordText(FleetDlgData.*f.field));
     DialogActive = 1;
 }
@@ -83,6 +83,6 @@ void FleetDlg::StoreValues() {
     fleetType = type == wxNOT_FOUND ? 0 : type;
     const int nat = SelectedNationality(nationalityList);
     nationality = nat < 0 ? 0 : nat;
-    for (const auto &f : Fields)
+    for (const auto &f : FleetFields)
         StoreRecordText(FleetDlgData.*f.field, GetField(f.id)->GetValue());
 }

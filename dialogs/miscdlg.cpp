@@ -17,7 +17,7 @@ const struct {
     int id;
     const char *label;
     int MiscChoices::*field;
-} Rows[MiscDlg::Buttons] = {
+} ConstructRows[MiscDlg::Buttons] = {
     {ID_MISC_FORT, "Fort", &MiscChoices::fort},
     {ID_MISC_IMPROVED_FORT, "Improved fort", &MiscChoices::improvedFort},
     {ID_MISC_FIELDWORKS, "Fieldworks", &MiscChoices::fieldworks},
@@ -45,7 +45,7 @@ MiscDlg::MiscDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Construct Prope
         spacer->Add(new wxStaticText(inBox, wxID_ANY, "", wxDefaultPosition, wxSize(20, 20)));
     box->Add(spacer);
     for (int i = 0; i < Buttons; ++i) {
-        buttons[i] = new wxRadioButton(inBox, Rows[i].id, Rows[i].label, wxDefaultPosition, wxDefaultSize,
+        buttons[i] = new wxRadioButton(inBox, ConstructRows[i].id, ConstructRows[i].label, wxDefaultPosition, wxDefaultSize,
                                        i == 0 ? wxRB_GROUP : 0);
         box->Add(buttons[i], 0, wxLEFT | wxRIGHT | wxBOTTOM, 15);
     }
@@ -59,12 +59,12 @@ MiscDlg::MiscDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Construct Prope
 void MiscDlg::OnInitDialog(wxInitDialogEvent &) {
     int chosen = -1;
     for (int i = 0; i < Buttons; ++i)
-        if (MiscDlgData.*Rows[i].field)
+        if (MiscDlgData.*ConstructRows[i].field)
             chosen = i;
     ShowRadioChoice(buttons, Buttons, chosen, none);
 }
 
 void MiscDlg::StoreValues() {
     for (int i = 0; i < Buttons; ++i)
-        MiscDlgData.*Rows[i].field = buttons[i]->GetValue() ? 1 : 0;
+        MiscDlgData.*ConstructRows[i].field = buttons[i]->GetValue() ? 1 : 0;
 }

@@ -21,7 +21,7 @@ int CompareIgnoringCase(const char *a, const char *b) {
     }
 }
 
-const char *NameOf(const NationalityName &nameAt, int index) {
+const char *NationalityNameOf(const NationalityName &nameAt, int index) {
     const char *name = nameAt(index);
     return name ? name : "";
 }
@@ -30,14 +30,14 @@ const char *NameOf(const NationalityName &nameAt, int index) {
 
 void SortByName(std::vector<int> &indices, const NationalityName &nameAt) {
     std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
-        return CompareIgnoringCase(NameOf(nameAt, a), NameOf(nameAt, b)) < 0;
+        return CompareIgnoringCase(NationalityNameOf(nameAt, a), NationalityNameOf(nameAt, b)) < 0;
     });
 }
 
 void FillNationalityList(wxChoice *list, const std::vector<int> &indices, const NationalityName &nameAt) {
     list->Clear();
     for (int index : indices)
-        list->Append(RecordText(NameOf(nameAt, index)), reinterpret_cast<void *>((intptr_t)index));
+        list->Append(RecordText(NationalityNameOf(nameAt, index)), reinterpret_cast<void *>((intptr_t)index));
 }
 
 bool SelectNationality(wxChoice *list, int index) {

@@ -26,7 +26,7 @@ using TextField = char (ShipDlgRecord::*)[255];
 const struct {
     int id;
     TextField field;
-} Fields[] = {
+} ShipFields[] = {
     {ID_SHIP_AA, &ShipDlgRecord::aa},
     {ID_SHIP_NAME, &ShipDlgRecord::name},
     {ID_SHIP_PRIMARY, &ShipDlgRecord::primary},
@@ -40,10 +40,10 @@ const struct {
     {ID_SHIP_TORPEDO_RELOADS, &ShipDlgRecord::torpedoReloads},
 };
 
-const int Border = 2;
+const int ShipBorder = 2;
 
-void AddField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width = 30) {
-    AddGridField(parent, grid, label, id, width, Border);
+void AddShipField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width = 30) {
+    AddGridField(parent, grid, label, id, width, ShipBorder);
 }
 
 }  // namespace
@@ -58,39 +58,39 @@ ShipDlg::ShipDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Ship Properties
     auto *first = new wxBoxSizer(wxHORIZONTAL);
     auto *identity = new wxBoxSizer(wxVERTICAL);
     nationalityList = new wxChoice(this, ID_SHIP_NATIONALITY, wxDefaultPosition, wxSize(200, -1));
-    identity->Add(nationalityList, 0, wxALL, Border);
+    identity->Add(nationalityList, 0, wxALL, ShipBorder);
     auto *names = new wxFlexGridSizer(2);
-    AddField(this, names, "Name", ID_SHIP_NAME, 150);
-    classList = AddGridList(this, names, "Class", ID_SHIP_CLASS, 150, Border);
+    AddShipField(this, names, "Name", ID_SHIP_NAME, 150);
+    classList = AddGridList(this, names, "Class", ID_SHIP_CLASS, 150, ShipBorder);
     identity->Add(names);
-    first->Add(identity, 0, wxALL, Border);
+    first->Add(identity, 0, wxALL, ShipBorder);
 
     auto *hitsBox = new wxStaticBoxSizer(wxVERTICAL, this, "Hits");
     auto *hits = new wxFlexGridSizer(2);
-    AddField(hitsBox->GetStaticBox(), hits, "Max hits", ID_SHIP_MAX_HITS);
-    AddField(hitsBox->GetStaticBox(), hits, "Hits left", ID_SHIP_HITS_LEFT);
+    AddShipField(hitsBox->GetStaticBox(), hits, "Max hits", ID_SHIP_MAX_HITS);
+    AddShipField(hitsBox->GetStaticBox(), hits, "Hits left", ID_SHIP_HITS_LEFT);
     hitsBox->Add(hits);
-    first->Add(hitsBox, 0, wxALL, Border);
+    first->Add(hitsBox, 0, wxALL, ShipBorder);
     top->Add(first);
 
     auto *second = new wxBoxSizer(wxHORIZONTAL);
     auto *gunneryBox = new wxStaticBoxSizer(wxVERTICAL, this, "Gunnery strengths");
     wxWindow *inGunnery = gunneryBox->GetStaticBox();
     auto *gunnery = new wxFlexGridSizer(2);
-    AddField(inGunnery, gunnery, "Primary (2 hexes)", ID_SHIP_PRIMARY);
-    AddField(inGunnery, gunnery, "Secondary (1 hex)", ID_SHIP_SECONDARY);
-    AddField(inGunnery, gunnery, "Third (1 hex)", ID_SHIP_THIRD);
-    AddField(inGunnery, gunnery, "Torpedo strength", ID_SHIP_TORPEDO_STRENGTH);
-    AddField(inGunnery, gunnery, "Torpedo reloads", ID_SHIP_TORPEDO_RELOADS);
-    AddField(inGunnery, gunnery, "Antiaircraft", ID_SHIP_AA);
+    AddShipField(inGunnery, gunnery, "Primary (2 hexes)", ID_SHIP_PRIMARY);
+    AddShipField(inGunnery, gunnery, "Secondary (1 hex)", ID_SHIP_SECONDARY);
+    AddShipField(inGunnery, gunnery, "Third (1 hex)", ID_SHIP_THIRD);
+    AddShipField(inGunnery, gunnery, "Torpedo strength", ID_SHIP_TORPEDO_STRENGTH);
+    AddShipField(inGunnery, gunnery, "Torpedo reloads", ID_SHIP_TORPEDO_RELOADS);
+    AddShipField(inGunnery, gunnery, "Antiaircraft", ID_SHIP_AA);
     gunneryBox->Add(gunnery);
-    second->Add(gunneryBox, 0, wxALL, Border);
+    second->Add(gunneryBox, 0, wxALL, ShipBorder);
     auto *other = new wxFlexGridSizer(2);
-    AddField(this, other, "Protection rating", ID_SHIP_PROTECTION);
-    AddField(this, other, "Speed", ID_SHIP_SPEED);
+    AddShipField(this, other, "Protection rating", ID_SHIP_PROTECTION);
+    AddShipField(this, other, "Speed", ID_SHIP_SPEED);
     radarBox = new wxCheckBox(this, ID_SHIP_RADAR, "Radar equipped");
-    other->Add(radarBox, 0, wxALL, Border);
-    second->Add(other, 0, wxALL, Border);
+    other->Add(radarBox, 0, wxALL, ShipBorder);
+    second->Add(other, 0, wxALL, ShipBorder);
     top->Add(second);
 
     AddButtonRow(this, top);
@@ -105,7 +105,7 @@ void ShipDlg::SetClassName(const char *name) { CopyText(className, sizeof classN
 wxTextCtrl *ShipDlg::GetField(int id) const { return dynamic_cast<wxTextCtrl *>(FindWindow(id)); }
 
 void ShipDlg::OnInitDialog(wxInitDialogEvent &) {
-    for (const auto &f : Fields)
+    for (const auto &f : ShipFields)
         GetField(f.id)->SetValue(RecordText(ShipDlgData.*f.field));
     FillShipNationalityList(nationalityList, nationality);
     SelectNationality(nationalityList, nationality);
@@ -122,7 +122,7 @@ void ShipDlg::OnInitDialog(wxInitDialogEvent &) {
 }
 
 void ShipDlg::StoreValues() {
-    for (const auto &f : Fields)
+    for (const auto &f : ShipFields)
         StoreRecordText(ShipDlgData.*f.field, GetField(f.id)->GetValue());
     nationality = ChosenNationality(nationalityList);
     const int chosen = classList->GetSelection();

@@ -65,7 +65,7 @@ class AirUnitDlgTest : public HxmTest {
     }
 };
 
-std::string Text(MyAddAirUnit *d, int id) { return Bytes(d->GetField(id)->GetValue()); }
+std::string FieldText(MyAddAirUnit *d, int id) { return Bytes(d->GetField(id)->GetValue()); }
 bool Ticked(MyAddAirUnit *d, int id) { return d->GetBox(id)->GetValue(); }
 
 const int TextIds[] = {ID_AIR_MODEL,     ID_AIR_ATTACK,   ID_AIR_DEFENCE, ID_AIR_RANGE,
@@ -88,7 +88,7 @@ TEST_F(AirUnitDlgTest, FirstNewGroupOpensEmptyAndStoresZeros) {
                                 TextsOf(d));
                       EXPECT_EQ(ButtonOf(d, wxID_OK), d->GetDefaultItem());
                       for (int id : TextIds)
-                          EXPECT_EQ("", Text(d, id)) << id;
+                          EXPECT_EQ("", FieldText(d, id)) << id;
                       for (int id : BoxIds)
                           EXPECT_FALSE(Ticked(d, id)) << id;
                       EXPECT_EQ("F   fighter", ChosenText(d->GetList(ID_AIR_TYPE)));
@@ -158,13 +158,13 @@ TEST_F(AirUnitDlgTest, ExistingGroupOpensWithItsValuesAndOKKeepsThem) {
     const int flags = a.GetFlagWord();
     wxTEST_DIALOG(a.Edit(), ExpectDlg<MyAddAirUnit>([](MyAddAirUnit *d) {
                       d->InitDialog();
-                      EXPECT_EQ("Lancaster", Text(d, ID_AIR_MODEL));
-                      EXPECT_EQ("1", Text(d, ID_AIR_ATTACK));
-                      EXPECT_EQ("2", Text(d, ID_AIR_DEFENCE));
-                      EXPECT_EQ("14", Text(d, ID_AIR_RANGE));
-                      EXPECT_EQ("3", Text(d, ID_AIR_TACTICAL));
-                      EXPECT_EQ("8", Text(d, ID_AIR_STRATEGIC));
-                      EXPECT_EQ("0", Text(d, ID_AIR_MP_LEFT));
+                      EXPECT_EQ("Lancaster", FieldText(d, ID_AIR_MODEL));
+                      EXPECT_EQ("1", FieldText(d, ID_AIR_ATTACK));
+                      EXPECT_EQ("2", FieldText(d, ID_AIR_DEFENCE));
+                      EXPECT_EQ("14", FieldText(d, ID_AIR_RANGE));
+                      EXPECT_EQ("3", FieldText(d, ID_AIR_TACTICAL));
+                      EXPECT_EQ("8", FieldText(d, ID_AIR_STRATEGIC));
+                      EXPECT_EQ("0", FieldText(d, ID_AIR_MP_LEFT));
                       EXPECT_EQ("HB heavy bomber", ChosenText(d->GetList(ID_AIR_TYPE)));
                       EXPECT_EQ("B precision bomber", ChosenText(d->GetList(ID_AIR_CODE)));
                       EXPECT_EQ("RAF", ChosenText(d->GetList(ID_AIR_NATIONALITY)));
@@ -261,7 +261,7 @@ TEST_F(AirUnitDlgTest, ModelNameIsCutAndKeepsItsBlanksAsUnderscores) {
     EXPECT_STREQ("Me_262", a.GetName());
     wxTEST_DIALOG(a.Edit(), ExpectDlg<MyAddAirUnit>([](MyAddAirUnit *d) {
                       d->InitDialog();
-                      EXPECT_EQ("Me_262", Text(d, ID_AIR_MODEL));
+                      EXPECT_EQ("Me_262", FieldText(d, ID_AIR_MODEL));
                       d->GetField(ID_AIR_MODEL)->SetValue("Ju 87 Stuka B");
                       return wxID_OK;
                   }));
@@ -407,9 +407,9 @@ TEST_F(AirUnitDlgTest, NewGroupAfterAnExistingOne) {
     int result = 0;
     wxTEST_DIALOG(result = fresh.Edit(), ExpectDlg<MyAddAirUnit>([](MyAddAirUnit *d) {
                       d->InitDialog();
-                      EXPECT_EQ("Lancaster", Text(d, ID_AIR_MODEL));
-                      EXPECT_EQ("14", Text(d, ID_AIR_RANGE));
-                      EXPECT_EQ("4", Text(d, ID_AIR_MP_LEFT));
+                      EXPECT_EQ("Lancaster", FieldText(d, ID_AIR_MODEL));
+                      EXPECT_EQ("14", FieldText(d, ID_AIR_RANGE));
+                      EXPECT_EQ("4", FieldText(d, ID_AIR_MP_LEFT));
                       EXPECT_TRUE(Ticked(d, ID_AIR_NIGHT));
                       EXPECT_TRUE(Ticked(d, ID_AIR_CARRIER));
                       EXPECT_EQ("HB heavy bomber", ChosenText(d->GetList(ID_AIR_TYPE)));
