@@ -315,6 +315,16 @@ class MyMap : public wxScrolledWindow {
     int CalcCoastalDefence(int c, int r) const;
     // ==== end of the queries ====
 
+    // ==== air support points (rules/airpoints.cpp) ====
+    // An interceptor over a hex marked as an air target; the selection
+    // counts for `cur`.
+    int HasInterception(int c, int r) const;
+    // Ground support and defensive air support points of the hex, the
+    // selection counted for `cur`; 0 off the map.
+    float CalcGSPoints(int c, int r) const;
+    float CalcDASPoints(int c, int r) const;
+    // ==== end of air support points ====
+
     // ==== mouse and keyboard on the map (mapview/mouse*.cpp) ====
     void OnMotion(wxMouseEvent &event);
     // The map search selects a found hex with a left press of its own.
@@ -335,7 +345,6 @@ class MyMap : public wxScrolledWindow {
     void MoveUnits(int dir);
     void ShowPathPreview(int c, int r);
     void ErasePathPreview();
-    int HasInterception(int c, int r) const;
     int CalcHexAA(int c, int r) const;
     // ==== end of mouse and keyboard ====
 
