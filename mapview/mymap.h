@@ -330,6 +330,10 @@ class MyMap : public wxScrolledWindow {
     // Movement points an overrun from (c, r) into its neighbour in dir gives
     // back for the zones of control it leaves.
     int CalcOverrunZOCAdjust(Counter *unit, int c, int r, int dir) const;
+    // Whether the ground units of the hex's own stack (not the selection)
+    // exceed a stacking limit of the hex; 0 off the map.
+    int IsIllegalStack(int c, int r) const;
+    int IsLegalStack(int c, int r) const { return !IsIllegalStack(c, r); }
     // An interceptor over a hex marked as an air target; the selection
     // counts for `cur`.
     int HasInterception(int c, int r) const;
