@@ -9,3 +9,6 @@ void MyMap::MoveUnits(int) {}
 void MyMap::ShowPathPreview(int, int) {}
 void MyMap::ErasePathPreview() {}
 int MyMap::CalcHexAA(int, int) const { return 0; }
+void MyMap::ShowMoveRange(int) {}
+void MyMap::ClearMoveRange() {}
+void MyMap::UpdatePaths() {}
