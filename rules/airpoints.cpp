@@ -7,7 +7,7 @@
 #include "model/hextype.h"
 #include "model/rulevalues.h"
 #include "model/sit.h"
-#include "rules/missions.h"
+#include "model/missions.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "model/gamestate.h"
 #include "model/hex.h"
 #include "model/misc.h"
+#include "model/missions.h"
 #include "model/rulevalues.h"
 #include "model/sit.h"
 #include "model/unit.h"
@@ -133,13 +134,12 @@ TEST_F(PopupTest, AirTargets) {
 // An interceptor over the target: its air combat can be resolved in the
 // reaction phase.
 TEST_F(PopupTest, InterceptionInTheReactionPhase) {
-    const int INTERCEPT = 19;
     Phase = PHASE_REACTION;
     OnDemandAirMissions = 1;
     Sit()->SetOwner(SIDE_ALLIED);
     Sit()->SetAirTarget(1);
     auto *plane = new MyAirUnit;
-    plane->SetOrders(INTERCEPT);
+    plane->SetOrders(MISSION_INTERCEPT);
     Sit()->AppendCounter(plane);
     EXPECT_EQ(Basic({SEP, CM_FIGHTAIRCOMBAT}), Ids(1, 1));
 }

@@ -5,7 +5,7 @@
 #include "model/airunit.h"
 #include "model/hextype.h"
 #include "model/rulevalues.h"
-#include "rules/missions.h"
+#include "model/missions.h"
 
 #include <vector>
 
