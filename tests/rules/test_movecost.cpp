@@ -424,6 +424,29 @@ TEST_F(ZOCCostTest, OverrunGivesBackZOCCosts) {
     }
 }
 
+// The directions beside the overrun's, all the way round.
+TEST_F(ZOCCostTest, OverrunNeighboursBesideEachDirection) {
+    CurrentPlayer = SIDE_AXIS;
+    auto unit = MakeUnit(INF);
+    const struct {
+        int dir, before, after, opposite;
+    } dirs[] = {
+        {DIR_NW, DIR_W, DIR_NE, DIR_SE}, {DIR_NE, DIR_NW, DIR_E, DIR_SW}, {DIR_E, DIR_NE, DIR_SE, DIR_W},
+        {DIR_SE, DIR_E, DIR_SW, DIR_NW}, {DIR_SW, DIR_SE, DIR_W, DIR_NE}, {DIR_W, DIR_SW, DIR_NW, DIR_E},
+    };
+    for (const auto &d : dirs)
+        for (int other : {d.before, d.after, d.opposite}) {
+            Arrange(TERRAIN_CLEAR, WEATHER_CLEAR, WEATHER_CLEAR, {}, 0);
+            int c, r;
+            Neighbour(CC, CR, d.dir, &c, &r);
+            Enemy(c, r, 2);
+            Neighbour(CC, CR, other, &c, &r);
+            Enemy(c, r, 2);
+            EXPECT_EQ(other == d.opposite ? 1 : 0, map->CalcOverrunZOCAdjust(unit.get(), CC, CR, d.dir))
+                << "overrun " << d.dir << ", enemy at " << other;
+        }
+}
+
 // Without a ZOC of the units overrun, only a stack that is in an enemy ZOC
 // on both hexes gets points back; neighbours that are not enemy hexes with
 // a ZOC are not counted.
