@@ -19,8 +19,6 @@ int MakeBackups = 1;
 int ClickToMove = 1;
 int TileSet = 0;
 
-int NationalityFilter = 0xfff;
-
 namespace {
 
 wxString chosenPath;

@@ -18,9 +18,6 @@ extern int MakeBackups;      // a saved scenario's old file becomes a ".bak"
 extern int ClickToMove;      // a click on a reachable hex moves the selection
 extern int TileSet;          // 0 the standard tile set, else the alternative
 
-// Not stored: the main-series nationality groups the unit dialogs offer.
-extern int NationalityFilter;
-
 // The settings file, "hxm.conf" in the user's configuration folder unless
 // another path was set. An empty path goes back to the usual one.
 wxString SettingsFilePath();
