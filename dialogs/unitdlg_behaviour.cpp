@@ -3,7 +3,7 @@
 // the two preview counters with the side's emblem.
 #include "dialogs/unitdlg.h"
 
-#include "mapview/resources.h"
+#include "art/counterart.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"
 

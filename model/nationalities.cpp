@@ -377,8 +377,6 @@ int GroundNationalitiesInUse(int side) { return side == 0 ? 75 : GROUND_NATIONAL
 int AirNationalitiesInUse(int side) { return side == 0 ? 31 : AIR_NATIONALITIES; }
 int ShipNationalitiesInUse(int side) { return side == 0 ? 28 : SHIP_NATIONALITIES; }
 
-int NationalityFilter = GROUP_MAIN;
-
 bool NationalityOffered(int groupMask, int gameUnits, int nationalityFilter) {
     return ((gameUnits & SERIES_HARNWALD) && (groupMask & GROUP_HARNWALD)) ||
            ((gameUnits & SERIES_ZANTH) && (groupMask & GROUP_ZANTH)) ||

@@ -69,10 +69,6 @@ int GroundNationalitiesInUse(int side);
 int AirNationalitiesInUse(int side);
 int ShipNationalitiesInUse(int side);
 
-// The main-series groups the unit dialogs offer (all twelve at start). No
-// control changes it and it is not stored.
-extern int NationalityFilter;
-
 // Whether a dialog lists a nationality with this group mask under the rule
 // value GameUnits and the nationality filter of the main series.
 bool NationalityOffered(int groupMask, int gameUnits, int nationalityFilter);

@@ -5,9 +5,10 @@
 // and describe what they show.
 #pragma once
 
+#include "art/counterart.h"
+#include "art/glyphfont.h"
 #include "dialogs/unitdlg.h"
-#include "mapview/glyphfont.h"
-#include "mapview/resources.h"
+#include "mapview/appstate.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"
 #include "tests/dialogs/dlgexpect.h"
