@@ -18,19 +18,19 @@ char LastUnitNationalityName[100];
 
 namespace {
 
-void Note(const char *text) { wxMessageBox(text, "HXM", wxOK, nullptr); }
+void UnitNote(const char *text) { wxMessageBox(text, "HXM", wxOK, nullptr); }
 
-void KeepName(char (&kept)[100], const char *name) {
+void KeepUnitName(char (&kept)[100], const char *name) {
     std::strncpy(kept, name, sizeof kept - 1);
     kept[sizeof kept - 1] = 0;
 }
 
-template <std::size_t N> void PutNumber(char (&field)[N], int value) { std::snprintf(field, N, "%d", value); }
+template <std::size_t N> void PutUnitNumber(char (&field)[N], int value) { std::snprintf(field, N, "%d", value); }
 
 // A record text as a number held in 0 to max.
-int Number(const char *text, int max) { return std::clamp(RecordNumber(text), 0, max); }
+int UnitRecordValue(const char *text, int max) { return std::clamp(RecordNumber(text), 0, max); }
 
-void FillRecord(MyUnit &u) {
+void FillUnitRecord(MyUnit &u) {
     MyUnitDlgRecord &r = MyUnitDlgData;
     r.hasCadre = u.TestFlag(UF_HAS_CADRE);
     r.isCadre = u.TestFlag(UF_REDUCED);
@@ -43,20 +43,20 @@ void FillRecord(MyUnit &u) {
     r.training = u.TestFlag(UF_TRAINING);
     r.hasZOC = u.TestFlag(UF_ZOC);
     r.cadreUnsupported = u.TestFlag(UF_CADRE_UNSUPPORTED);
-    PutNumber(r.attack, u.GetFullAttack());
-    PutNumber(r.defence, u.GetFullDefense());
-    PutNumber(r.aa, u.GetFullAA());
-    PutNumber(r.movement, u.GetFullMA());
-    PutNumber(r.mpLeft, u.GetMP());
-    PutNumber(r.cadreAttack, u.GetCadreAttack());
-    PutNumber(r.cadreDefence, u.GetCadreDefense());
-    PutNumber(r.cadreAA, u.GetCadreAA());
-    PutNumber(r.cadreMovement, u.GetCadreMA());
+    PutUnitNumber(r.attack, u.GetFullAttack());
+    PutUnitNumber(r.defence, u.GetFullDefense());
+    PutUnitNumber(r.aa, u.GetFullAA());
+    PutUnitNumber(r.movement, u.GetFullMA());
+    PutUnitNumber(r.mpLeft, u.GetMP());
+    PutUnitNumber(r.cadreAttack, u.GetCadreAttack());
+    PutUnitNumber(r.cadreDefence, u.GetCadreDefense());
+    PutUnitNumber(r.cadreAA, u.GetCadreAA());
+    PutUnitNumber(r.cadreMovement, u.GetCadreMA());
     char id[UNIT_ID_LEN + 1];
     u.GetId(id);
     token2text(id);
     std::snprintf(r.id, sizeof r.id, "%s", id);
-    PutNumber(r.oosTurn, u.GetOutOfSupplyCount());
+    PutUnitNumber(r.oosTurn, u.GetOutOfSupplyCount());
     r.regularSupply = u.GetSupply() == SUPPLY_REGULAR;
     r.specialSupply = u.GetSupply() == SUPPLY_SPECIAL;
     r.outOfSupply = u.GetSupply() == SUPPLY_OUT;
@@ -65,28 +65,28 @@ void FillRecord(MyUnit &u) {
 }
 
 // Every flag the dialog shows; the unit's other flags stay as they are.
-const uint32_t DIALOG_FLAGS = UF_MOTORIZED | UF_HAS_CADRE | UF_REDUCED | UF_RAIL_ONLY | UF_SELF_SUPPORTED |
+const uint32_t UNIT_DIALOG_FLAGS = UF_MOTORIZED | UF_HAS_CADRE | UF_REDUCED | UF_RAIL_ONLY | UF_SELF_SUPPORTED |
                               UF_UNSUPPORTED | UF_MOUNTAIN | UF_TRAINING | UF_RESERVE | UF_ZOC | UF_CADRE_UNSUPPORTED;
 
-void ApplyRecord(MyUnit &u) {
+void ApplyUnitRecord(MyUnit &u) {
     const MyUnitDlgRecord &r = MyUnitDlgData;
-    u.SetAttack(Number(r.attack, UNIT_STRENGTH_MAX));
-    u.SetDefense(Number(r.defence, UNIT_STRENGTH_MAX));
-    u.SetAA(Number(r.aa, UNIT_AA_MAX));
-    u.SetMA(Number(r.movement, UNIT_STRENGTH_MAX));
-    u.SetMP(Number(r.mpLeft, UNIT_STRENGTH_MAX));
+    u.SetAttack(UnitRecordValue(r.attack, UNIT_STRENGTH_MAX));
+    u.SetDefense(UnitRecordValue(r.defence, UNIT_STRENGTH_MAX));
+    u.SetAA(UnitRecordValue(r.aa, UNIT_AA_MAX));
+    u.SetMA(UnitRecordValue(r.movement, UNIT_STRENGTH_MAX));
+    u.SetMP(UnitRecordValue(r.mpLeft, UNIT_STRENGTH_MAX));
     u.SetId(r.id);
     if (!*u.GetIdText())
         u.SetId(" ");
-    u.SetCadreAttack(Number(r.cadreAttack, UNIT_CADRE_MAX));
-    u.SetCadreDefense(Number(r.cadreDefence, UNIT_CADRE_MAX));
-    u.SetCadreAA(Number(r.cadreAA, UNIT_CADRE_AA_MAX));
-    u.SetCadreMA(Number(r.cadreMovement, UNIT_CADRE_MAX));
+    u.SetCadreAttack(UnitRecordValue(r.cadreAttack, UNIT_CADRE_MAX));
+    u.SetCadreDefense(UnitRecordValue(r.cadreDefence, UNIT_CADRE_MAX));
+    u.SetCadreAA(UnitRecordValue(r.cadreAA, UNIT_CADRE_AA_MAX));
+    u.SetCadreMA(UnitRecordValue(r.cadreMovement, UNIT_CADRE_MAX));
     u.SetSize(r.size);
 
     const int type = u.GetType();
     const bool divisional = r.size >= SIZE_DIVISIONAL_GRP;
-    uint32_t flags = u.GetFlagWord() & ~DIALOG_FLAGS;
+    uint32_t flags = u.GetFlagWord() & ~UNIT_DIALOG_FLAGS;
     auto put = [&](uint32_t bit, bool on) {
         if (on)
             flags |= bit;
@@ -112,7 +112,7 @@ void ApplyRecord(MyUnit &u) {
     u.SetIsolated(r.isolated);
 }
 
-void ClearStrengths(MyUnit &u, bool aaToo) {
+void ClearUnitStrengths(MyUnit &u, bool aaToo) {
     u.SetAttack(0);
     u.SetDefense(0);
     if (aaToo)
@@ -121,48 +121,48 @@ void ClearStrengths(MyUnit &u, bool aaToo) {
 
 // What some types and sizes can't have, with a note where the user asked
 // for it; then the RE chosen in the dialog.
-void CorrectByType(MyUnit &u, int re2) {
+void CorrectUnitByType(MyUnit &u, int re2) {
     const int type = u.GetType();
     auto strength = [&] { return u.GetAttack() > 0 || u.GetDefense() > 0; };
     if (u.GetSize() >= SIZE_DIVISION_HQ && u.GetSize() <= SIZE_ARMY_HQ) {
         if (strength())
-            Note("Note: HQ has combat strength of zero");
-        ClearStrengths(u, false);
+            UnitNote("Note: HQ has combat strength of zero");
+        ClearUnitStrengths(u, false);
     }
     if (type == UT_POS_HEAVY_AA || type == UT_POS_LIGHT_AA) {
         if (strength())
-            Note("Note: positional AA has combat strength of zero");
-        ClearStrengths(u, false);
+            UnitNote("Note: positional AA has combat strength of zero");
+        ClearUnitStrengths(u, false);
     }
     if (type == UT_TRUCK) {
         if (strength() || u.GetAA() > 0)
-            Note("Note: truck has combat strength of zero");
-        ClearStrengths(u, true);
+            UnitNote("Note: truck has combat strength of zero");
+        ClearUnitStrengths(u, true);
         u.SetSize(SIZE_DIVISION);
     }
     if (type == UT_TRANSPORT) {
         if (strength() || u.GetAA() > 0)
-            Note("Note: transport has combat strength of zero");
-        ClearStrengths(u, true);
+            UnitNote("Note: transport has combat strength of zero");
+        ClearUnitStrengths(u, true);
         if (u.GetSize() != SIZE_NONE)
-            Note("Note: transport has zero size");
+            UnitNote("Note: transport has zero size");
         float capacity = 1.0f;
         if (re2 == 0)
-            Note("Note: no capacity selected, using 1 RE");
+            UnitNote("Note: no capacity selected, using 1 RE");
         else if (re2 == 4 || re2 == 6)
             capacity = re2 * 0.5f;
         else if (re2 != 2)
-            Note("Allowed capacities are 1, 2 or 3 RE's");
+            UnitNote("Allowed capacities are 1, 2 or 3 RE's");
         u.SetCustomRE(capacity);
         u.SetSize(SIZE_NONE);
     }
     if (type == UT_FORTIFIED_AREA) {
         if (!u.IsSelfSupported()) {
-            Note("Note: fortified area is always self supported");
+            UnitNote("Note: fortified area is always self supported");
             u.SetSelfSupported(1);
         }
         if (u.GetRE() != 0.0f) {
-            Note("Note: fortified has no size");
+            UnitNote("Note: fortified has no size");
             u.SetCustomRE(0);
         }
     }
@@ -186,15 +186,15 @@ int MyUnit::Edit() {
         dlg.SetTypeName(LastUnitTypeName);
         dlg.SetNationalityName(LastUnitNationalityName);
     } else {
-        FillRecord(*this);
+        FillUnitRecord(*this);
         const char *typeName = GetUnitType(type).name;
         const char *natName = GetSubType(GetSide(), nationality).longName;
         dlg.SetTypeName(typeName);
         dlg.SetNationalityName(natName);
         dlg.SetPreviewNationality(nationality);
         dlg.SetUnitChoices(type, nationality, GetSize());
-        KeepName(LastUnitTypeName, typeName);
-        KeepName(LastUnitNationalityName, natName);
+        KeepUnitName(LastUnitTypeName, typeName);
+        KeepUnitName(LastUnitNationalityName, natName);
         dlg.SetRE2(type == UT_TRANSPORT ? GetCustomRE2() : (int)(GetRE() * 2));
     }
     if (dlg.ShowModal() != wxID_OK)
@@ -203,9 +203,9 @@ int MyUnit::Edit() {
     dlg.StoreValues();
     SetType(dlg.GetType());
     SetNationality(dlg.GetNationality());
-    ApplyRecord(*this);
-    KeepName(LastUnitTypeName, GetUnitType(type).name);
-    KeepName(LastUnitNationalityName, GetSubType(GetSide(), nationality).longName);
-    CorrectByType(*this, dlg.GetRE2());
+    ApplyUnitRecord(*this);
+    KeepUnitName(LastUnitTypeName, GetUnitType(type).name);
+    KeepUnitName(LastUnitNationalityName, GetSubType(GetSide(), nationality).longName);
+    CorrectUnitByType(*this, dlg.GetRE2());
     return 1;
 }

@@ -50,13 +50,13 @@ const char *const UnitSizeNames[15] = {"No size",
 
 namespace {
 
-const int RE_ENTRIES = 15;
-const int SIZE_ENTRIES = 15;
+const int UNIT_RE_ENTRIES = 15;
+const int UNIT_SIZE_ENTRIES = 15;
 
-wxString Latin1(const char *text) { return wxString(text ? text : "", wxConvISO8859_1); }
+wxString UnitListText(const char *text) { return wxString(text ? text : "", wxConvISO8859_1); }
 
 // Bytes compared ignoring the case of ASCII letters, whatever the locale.
-int CompareNoCase(const char *a, const char *b) {
+int CompareNoCaseBytes(const char *a, const char *b) {
     for (;; ++a, ++b) {
         int ca = (unsigned char)*a, cb = (unsigned char)*b;
         if (ca >= 'A' && ca <= 'Z')
@@ -70,21 +70,21 @@ int CompareNoCase(const char *a, const char *b) {
 
 // Fills an unsorted list with the names sorted ignoring case, equal names
 // in the order they were given.
-void FillSorted(wxChoice *list, std::vector<const char *> names) {
+void FillSortedNames(wxChoice *list, std::vector<const char *> names) {
     std::stable_sort(names.begin(), names.end(),
-                     [](const char *a, const char *b) { return CompareNoCase(a, b) < 0; });
+                     [](const char *a, const char *b) { return CompareNoCaseBytes(a, b) < 0; });
     list->Clear();
     for (const char *name : names)
-        list->Append(Latin1(name));
+        list->Append(UnitListText(name));
 }
 
 // Selects the last entry showing the name, else the first entry; an empty
 // list stays without selection.
-void SelectName(wxChoice *list, const std::string &name, bool last) {
+void SelectNamed(wxChoice *list, const std::string &name, bool last) {
     if (list->IsEmpty())
         return;
     int found = 0;
-    const wxString want = Latin1(name.c_str());
+    const wxString want = UnitListText(name.c_str());
     for (int i = 0; i < (int)list->GetCount(); ++i) {
         if (list->GetString(i) == want) {
             found = i;
@@ -96,13 +96,13 @@ void SelectName(wxChoice *list, const std::string &name, bool last) {
 }
 
 // A list position if it names an entry, else no selection.
-template <class List> void SelectPosition(List *list, int pos) {
+template <class List> void SelectListPosition(List *list, int pos) {
     list->SetSelection(pos >= 0 && pos < (int)list->GetCount() ? pos : wxNOT_FOUND);
 }
 
-int NationalitySide() { return CurrentPlayer == SIDE_AXIS ? 0 : 1; }
+int UnitNationalitySide() { return CurrentPlayer == SIDE_AXIS ? 0 : 1; }
 
-std::string ChosenText(const wxChoice *list) {
+std::string ChosenListText(const wxChoice *list) {
     const wxCharBuffer bytes = list->GetStringSelection().mb_str(wxConvISO8859_1);
     return bytes.data() ? std::string(bytes.data()) : std::string();
 }
@@ -281,12 +281,12 @@ void MyUnitDlg::FillTypeList() {
     // A unit keeps the type it has, even one the rules no longer offer.
     if (!ownListed && unitType >= 0 && *GetUnitType(unitType).name)
         names.push_back(GetUnitType(unitType).name);
-    FillSorted(typeList, names);
-    SelectName(typeList, typeName, true);
+    FillSortedNames(typeList, names);
+    SelectNamed(typeList, typeName, true);
 }
 
 void MyUnitDlg::FillNationalityList() {
-    const int side = NationalitySide();
+    const int side = UnitNationalitySide();
     std::vector<const char *> names;
     bool ownListed = false;
     for (int n = 0; n < GroundNationalitiesInUse(side); ++n) {
@@ -298,12 +298,12 @@ void MyUnitDlg::FillNationalityList() {
     }
     if (!ownListed && unitNationality >= 0 && !nationalityName.empty())
         names.push_back(nationalityName.c_str());
-    FillSorted(nationalityList, names);
-    SelectName(nationalityList, nationalityName, false);
+    FillSortedNames(nationalityList, names);
+    SelectNamed(nationalityList, nationalityName, false);
 }
 
 int MyUnitDlg::GetSelectedType() {
-    const std::string chosen = ChosenText(typeList);
+    const std::string chosen = ChosenListText(typeList);
     if (unitType >= 0 && chosen == GetUnitType(unitType).name)
         return unitType;
     // An empty list names nothing, though unused entries have empty names.
@@ -317,12 +317,12 @@ int MyUnitDlg::GetSelectedType() {
 }
 
 int MyUnitDlg::NationalityOfList(int fallback) {
-    const std::string chosen = ChosenText(nationalityList);
+    const std::string chosen = ChosenListText(nationalityList);
     // The unit's own nationality while its name is shown, even where two
     // entries share it.
     if (unitNationality >= 0 && chosen == nationalityName)
         return unitNationality;
-    const int side = NationalitySide();
+    const int side = UnitNationalitySide();
     int found = fallback;
     if (chosen.empty())
         return found;
@@ -341,7 +341,7 @@ void MyUnitDlg::FillControls() {
     previewNationality = NationalityOfList(previewNationality);
 
     reList->Clear();
-    for (int i = 0; i < RE_ENTRIES; ++i) {
+    for (int i = 0; i < UNIT_RE_ENTRIES; ++i) {
         char text[16];
         std::snprintf(text, sizeof text, "%d.%d", i / 2, 5 * (i % 2));
         reList->Append(text);
@@ -364,7 +364,7 @@ void MyUnitDlg::FillControls() {
     for (const auto &b : boxes)
         b.first->SetValue(b.second != 0);
 
-    SelectPosition(sizeList, r.size);
+    SelectListPosition(sizeList, r.size);
 
     // A radio group always has one button on: without a choice the unit is
     // in regular supply, as the opener reads a record without one.
@@ -382,7 +382,7 @@ void MyUnitDlg::FillControls() {
     hasZOC->Disable();
     EnableCadreControls(r.hasCadre != 0);
 
-    SelectPosition(reList, reChoice);
+    SelectListPosition(reList, reChoice);
     EnableREList(GetSelectedType());
 
     BuildPreviews();
@@ -438,7 +438,7 @@ void MyUnitDlg::StoreValues() {
 
     // Without a selected size the unit keeps its own; a new unit has none.
     const int size = sizeList->GetSelection();
-    r.size = size != wxNOT_FOUND ? size : (unitSize >= 0 && unitSize < SIZE_ENTRIES ? unitSize : SIZE_NONE);
+    r.size = size != wxNOT_FOUND ? size : (unitSize >= 0 && unitSize < UNIT_SIZE_ENTRIES ? unitSize : SIZE_NONE);
 
     r.regularSupply = regularSupply->GetValue();
     r.specialSupply = specialSupply->GetValue();

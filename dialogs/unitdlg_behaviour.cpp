@@ -78,7 +78,7 @@ int size2re2(int size) {
 
 namespace {
 
-wxString Number(int v) { return wxString::Format("%d", v); }
+wxString NumberText(int v) { return wxString::Format("%d", v); }
 
 // While the previews are drawn a partisan shows its real strengths; the
 // game's own hiding is left as it was.
@@ -101,7 +101,7 @@ int MyUnitDlg::FieldValue(wxTextCtrl *field, int max) const {
 
 int MyUnitDlg::Suggest(wxTextCtrl *field, int value, int max) {
     const int v = std::clamp(value, 0, max);
-    field->ChangeValue(Number(v));
+    field->ChangeValue(NumberText(v));
     return v;
 }
 

@@ -11,12 +11,12 @@
 namespace {
 
 // Everything of a unit the dialog edits, and the flags it leaves alone.
-struct Fields {
+struct UnitFields {
     int type, nat, attack, defence, aa, ma, mp, cadreAttack, cadreDefence, cadreAA, cadreMA, size;
     uint32_t flags;
     int supply, oos, isolated, re2;
     std::string id;
-    bool operator==(const Fields &o) const {
+    bool operator==(const UnitFields &o) const {
         return type == o.type && nat == o.nat && attack == o.attack && defence == o.defence && aa == o.aa &&
                ma == o.ma && mp == o.mp && cadreAttack == o.cadreAttack && cadreDefence == o.cadreDefence &&
                cadreAA == o.cadreAA && cadreMA == o.cadreMA && size == o.size && flags == o.flags &&
@@ -24,7 +24,7 @@ struct Fields {
     }
 };
 
-std::ostream &operator<<(std::ostream &out, const Fields &f) {
+std::ostream &operator<<(std::ostream &out, const UnitFields &f) {
     return out << "type " << f.type << " nat " << f.nat << " " << f.attack << "-" << f.defence << "-" << f.ma
                << " AA " << f.aa << " MP " << f.mp << " cadre " << f.cadreAttack << "-" << f.cadreDefence << "-"
                << f.cadreMA << " AA " << f.cadreAA << " size " << f.size << " flags 0x" << std::hex << f.flags
@@ -32,26 +32,26 @@ std::ostream &operator<<(std::ostream &out, const Fields &f) {
                << f.re2 << " id '" << f.id << "'";
 }
 
-Fields Of(const MyUnit &u) {
-    return Fields{u.GetType(),        u.GetNationality(), u.GetFullAttack(),   u.GetFullDefense(), u.GetFullAA(),
+UnitFields FieldsOf(const MyUnit &u) {
+    return UnitFields{u.GetType(),        u.GetNationality(), u.GetFullAttack(),   u.GetFullDefense(), u.GetFullAA(),
                   u.GetFullMA(),      Mutable(u).GetMP(),         u.GetCadreAttack(), u.GetCadreDefense(),
                   u.GetCadreAA(),     u.GetCadreMA(),     Mutable(u).GetSize(),       u.GetFlagWord(),
                   u.GetSupply(),      u.GetOutOfSupplyCount(),                 u.IsIsolated(),     u.GetCustomRE2(),
                   u.GetIdText()};
 }
 
-using Change = std::function<void(MyUnit &)>;
-using User = std::function<void(MyUnitDlg *)>;
-using Expect = std::function<void(Fields &)>;
+using UnitChange = std::function<void(MyUnit &)>;
+using DlgUser = std::function<void(MyUnitDlg *)>;
+using FieldsExpect = std::function<void(UnitFields &)>;
 
-const auto Untouched = [](MyUnitDlg *) {};
+const auto UntouchedDialog = [](MyUnitDlg *) {};
 
 using UnitEdit = UnitDlgTest;
 
 TEST_F(UnitEdit, OpensWithTheUnitsValues) {
     const struct {
         const char *name;
-        Change change;
+        UnitChange change;
         Looks looks;
     } cases[] = {
         {"division",
@@ -155,7 +155,7 @@ TEST_F(UnitEdit, OpensWithTheUnitsValues) {
         MyUnit u;
         Division(u);
         c.change(u);
-        const Fields before = Of(u);
+        const UnitFields before = FieldsOf(u);
         const int result = EditUnit(
             u,
             [&](MyUnitDlg *d) {
@@ -165,13 +165,13 @@ TEST_F(UnitEdit, OpensWithTheUnitsValues) {
             wxID_CANCEL);
         EXPECT_EQ(0, result);
         EXPECT_EQ(0, DialogActive);
-        EXPECT_EQ(before, Of(u));
+        EXPECT_EQ(before, FieldsOf(u));
     }
 }
 
 // What OK gives the fixture's division when nothing is changed: divisions
 // always have a ZOC, and the RE the list shows (3.0) becomes its own.
-void UntouchedDivisionAfterOK(Fields &f) {
+void UntouchedDivisionAfterOK(UnitFields &f) {
     f.flags |= UF_ZOC;
     f.re2 = 6;
 }
@@ -180,17 +180,17 @@ TEST_F(UnitEdit, OKStoresTheControlsIntoTheUnit) {
     const auto same = [](MyUnit &) {};
     const struct {
         const char *name;
-        Change change;
-        User user;
-        Expect expect;  // on top of UntouchedDivisionAfterOK
+        UnitChange change;
+        DlgUser user;
+        FieldsExpect expect;  // on top of UntouchedDivisionAfterOK
     } cases[] = {
-        {"nothing changed", same, Untouched, [](Fields &) {}},
+        {"nothing changed", same, UntouchedDialog, [](UnitFields &) {}},
         {"attack 9 and a corps", same,
          [](MyUnitDlg *d) {
              Type(d, ID_UD_ATTACK, "9");
              ChooseSize(d, SIZE_CORPS);
          },
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.attack = 9;
              f.cadreAttack = 4;
              f.size = SIZE_CORPS;
@@ -202,7 +202,7 @@ TEST_F(UnitEdit, OKStoresTheControlsIntoTheUnit) {
                                                       ID_UD_SELFSUPPORTED, T_ISCADRE, ID_UD_CADREUNSUPPORTED})
                  Tick(d, id, true);
          },
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.flags |= UF_MOTORIZED | UF_RAIL_ONLY | UF_MOUNTAIN | UF_RESERVE | UF_TRAINING | UF_SELF_SUPPORTED |
                         UF_REDUCED | UF_CADRE_UNSUPPORTED;
              f.isolated = 1;
@@ -212,67 +212,67 @@ TEST_F(UnitEdit, OKStoresTheControlsIntoTheUnit) {
              Tick(d, ID_UD_HASCADRE, false);
              Tick(d, T_ISCADRE, true);
          },
-         [](Fields &f) { f.flags &= ~UF_HAS_CADRE; }},
+         [](UnitFields &f) { f.flags &= ~UF_HAS_CADRE; }},
         {"a battalion's own ZOC; its cadre is never unsupported", same,
          [](MyUnitDlg *d) {
              ChooseSize(d, SIZE_BATTALION);
              Tick(d, T_HASZOC, true);
              Tick(d, ID_UD_CADREUNSUPPORTED, true);
          },
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.size = SIZE_BATTALION;
              f.re2 = 1;
          }},
         {"a battalion without ZOC", same, [](MyUnitDlg *d) { ChooseSize(d, SIZE_BATTALION); },
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.size = SIZE_BATTALION;
              f.flags &= ~UF_ZOC;
              f.re2 = 1;
          }},
         {"special supply", same, [](MyUnitDlg *d) { Press(d, ID_UD_SPECIALSUPPLY); },
-         [](Fields &f) { f.supply = SUPPLY_SPECIAL; }},
+         [](UnitFields &f) { f.supply = SUPPLY_SPECIAL; }},
         {"out of supply", same, [](MyUnitDlg *d) { Press(d, ID_UD_OUTOFSUPPLY); },
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.supply = SUPPLY_OUT;
              f.oos = 1;
          }},
         {"an empty id becomes a blank", same, [](MyUnitDlg *d) { Type(d, T_IDFIELD, ""); },
-         [](Fields &f) { f.id = "_"; }},
+         [](UnitFields &f) { f.id = "_"; }},
         {"a long id keeps 10 characters", same, [](MyUnitDlg *d) { Type(d, T_IDFIELD, "Panzer Lehr Division"); },
-         [](Fields &f) { f.id = "Panzer_Leh"; }},
+         [](UnitFields &f) { f.id = "Panzer_Leh"; }},
         {"another nationality", same, [](MyUnitDlg *d) { Choose(d, ID_UD_NATIONALITY, "Waffen-SS"); },
-         [](Fields &f) { f.nat = N_SS; }},
+         [](UnitFields &f) { f.nat = N_SS; }},
         {"an RE chosen under custom REs", [](MyUnit &) { AllowCustomREs = 1; },
-         [](MyUnitDlg *d) { Choose(d, ID_UD_RE, "4.5"); }, [](Fields &f) { f.re2 = 9; }},
+         [](MyUnitDlg *d) { Choose(d, ID_UD_RE, "4.5"); }, [](UnitFields &f) { f.re2 = 9; }},
         {"flags the dialog doesn't show stay",
          [](MyUnit &u) { u.SetFlag(UF_OVERSTACK | UF_ON_SHIP | UF_ATTACK_SUPPLY | UF_HALF_MP | UF_REDUCED_ZOC); },
-         Untouched, [](Fields &) {}},
+         UntouchedDialog, [](UnitFields &) {}},
         {"a type and a nationality the series leave out stay",
          [](MyUnit &u) {
              u.SetType(UT_FLAME_TANK);
              u.SetNationality(N_ITALIAN);
          },
-         Untouched, [](Fields &f) { f.flags |= UF_MOTORIZED; }},
+         UntouchedDialog, [](UnitFields &f) { f.flags |= UF_MOTORIZED; }},
         {"until the user picks another", [](MyUnit &u) { u.SetType(UT_FLAME_TANK); },
-         [](MyUnitDlg *d) { Choose(d, ID_UD_TYPE, "Antitank"); }, [](Fields &f) { f.type = UT_ANTITANK; }},
+         [](MyUnitDlg *d) { Choose(d, ID_UD_TYPE, "Antitank"); }, [](UnitFields &f) { f.type = UT_ANTITANK; }},
         {"a shared nationality name keeps the unit's entry",
          [](MyUnit &u) {
              CurrentPlayer = SIDE_ALLIED;
              u.SetSide(SIDE_ALLIED);
              u.SetNationality(N_COLONIAL);
          },
-         Untouched, [](Fields &) {}},
+         UntouchedDialog, [](UnitFields &) {}},
         {"no size selected keeps the unit's size", same,
-         [](MyUnitDlg *d) { Ctrl<wxListBox>(d, ID_UD_SIZE)->SetSelection(wxNOT_FOUND); }, [](Fields &) {}},
+         [](MyUnitDlg *d) { Ctrl<wxListBox>(d, ID_UD_SIZE)->SetSelection(wxNOT_FOUND); }, [](UnitFields &) {}},
         {"a size choice moves the RE that OK stores", same, [](MyUnitDlg *d) { ChooseSize(d, SIZE_BRIGADE); },
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.size = SIZE_BRIGADE;
              f.flags &= ~UF_ZOC;
              f.re2 = 2;
          }},
         {"with no RE shown the opener's stays", [](MyUnit &) { BrigadeRE2 = 15; },
          [](MyUnitDlg *d) { ChooseSize(d, SIZE_BRIGADE); },
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.size = SIZE_BRIGADE;
              f.flags &= ~UF_ZOC;
          }},
@@ -285,11 +285,11 @@ TEST_F(UnitEdit, OKStoresTheControlsIntoTheUnit) {
         MyUnit u;
         Division(u);
         c.change(u);
-        Fields expected = Of(u);
+        UnitFields expected = FieldsOf(u);
         UntouchedDivisionAfterOK(expected);
         c.expect(expected);
         EXPECT_EQ(1, EditUnit(u, c.user, wxID_OK));
-        EXPECT_EQ(expected, Of(u));
+        EXPECT_EQ(expected, FieldsOf(u));
         EXPECT_EQ(0, DialogActive);
     }
 }
@@ -307,12 +307,12 @@ TEST_F(UnitEdit, TypesBringTheirFlags) {
     for (const auto &c : cases) {
         MyUnit u;
         Division(u);
-        Fields expected = Of(u);
+        UnitFields expected = FieldsOf(u);
         UntouchedDivisionAfterOK(expected);
         expected.type = c.type;
         expected.flags |= c.flag;
         EditUnit(u, [&](MyUnitDlg *d) { Choose(d, ID_UD_TYPE, c.name); }, wxID_OK);
-        EXPECT_EQ(expected, Of(u)) << c.name;
+        EXPECT_EQ(expected, FieldsOf(u)) << c.name;
     }
 }
 
@@ -320,40 +320,40 @@ TEST_F(UnitEdit, TypedNumbersAreHeldInTheirFieldsRanges) {
     const struct {
         int id;
         const char *typed;
-        int Fields::*field;
+        int UnitFields::*field;
         int stored;
     } cases[] = {
-        {ID_UD_ATTACK, "300", &Fields::attack, 255},
-        {ID_UD_ATTACK, "12abc", &Fields::attack, 12},
-        {ID_UD_ATTACK, "40", &Fields::cadreAttack, 15},  // the suggestion, held too
-        {ID_UD_DEFENCE, "-5", &Fields::defence, 0},
-        {ID_UD_DEFENCE, "  8", &Fields::defence, 8},
-        {ID_UD_AA, "99", &Fields::aa, 15},
-        {ID_UD_AA, "99", &Fields::cadreAA, 7},
-        {ID_UD_MOVEMENT, "256", &Fields::ma, 255},
-        {ID_UD_MOVEMENT, "x", &Fields::ma, 0},
-        {T_MPLEFT, "1000", &Fields::mp, 255},
-        {T_MPLEFT, "", &Fields::mp, 0},
-        {ID_UD_CADREATTACK, "99", &Fields::cadreAttack, 15},
-        {ID_UD_CADREDEFENCE, "16", &Fields::cadreDefence, 15},
-        {ID_UD_CADREAA, "9", &Fields::cadreAA, 7},
-        {ID_UD_CADREMOVEMENT, "16", &Fields::cadreMA, 15},
-        {ID_UD_CADREMOVEMENT, "-1", &Fields::cadreMA, 0},
-        {ID_UD_OOSTURN, "20", &Fields::oos, 15},
-        {ID_UD_OOSTURN, "-3", &Fields::oos, 0},
+        {ID_UD_ATTACK, "300", &UnitFields::attack, 255},
+        {ID_UD_ATTACK, "12abc", &UnitFields::attack, 12},
+        {ID_UD_ATTACK, "40", &UnitFields::cadreAttack, 15},  // the suggestion, held too
+        {ID_UD_DEFENCE, "-5", &UnitFields::defence, 0},
+        {ID_UD_DEFENCE, "  8", &UnitFields::defence, 8},
+        {ID_UD_AA, "99", &UnitFields::aa, 15},
+        {ID_UD_AA, "99", &UnitFields::cadreAA, 7},
+        {ID_UD_MOVEMENT, "256", &UnitFields::ma, 255},
+        {ID_UD_MOVEMENT, "x", &UnitFields::ma, 0},
+        {T_MPLEFT, "1000", &UnitFields::mp, 255},
+        {T_MPLEFT, "", &UnitFields::mp, 0},
+        {ID_UD_CADREATTACK, "99", &UnitFields::cadreAttack, 15},
+        {ID_UD_CADREDEFENCE, "16", &UnitFields::cadreDefence, 15},
+        {ID_UD_CADREAA, "9", &UnitFields::cadreAA, 7},
+        {ID_UD_CADREMOVEMENT, "16", &UnitFields::cadreMA, 15},
+        {ID_UD_CADREMOVEMENT, "-1", &UnitFields::cadreMA, 0},
+        {ID_UD_OOSTURN, "20", &UnitFields::oos, 15},
+        {ID_UD_OOSTURN, "-3", &UnitFields::oos, 0},
     };
     for (const auto &c : cases) {
         MyUnit u;
         Division(u);
         EditUnit(u, [&](MyUnitDlg *d) { Type(d, c.id, c.typed); }, wxID_OK);
-        EXPECT_EQ(c.stored, Of(u).*c.field) << c.id << " '" << c.typed << "'";
+        EXPECT_EQ(c.stored, FieldsOf(u).*c.field) << c.id << " '" << c.typed << "'";
     }
 }
 
 TEST_F(UnitEdit, CancelKeepsTheUnitAndTheOpenersRecord) {
     MyUnit u;
     Division(u);
-    const Fields before = Of(u);
+    const UnitFields before = FieldsOf(u);
     EXPECT_EQ(0, EditUnit(
                      u,
                      [](MyUnitDlg *d) {
@@ -362,7 +362,7 @@ TEST_F(UnitEdit, CancelKeepsTheUnitAndTheOpenersRecord) {
                          ChooseSize(d, SIZE_ARMY);
                      },
                      wxID_CANCEL));
-    EXPECT_EQ(before, Of(u));
+    EXPECT_EQ(before, FieldsOf(u));
     EXPECT_STREQ("7", MyUnitDlgData.attack);
     EXPECT_STREQ("3", MyUnitDlgData.cadreAttack);
     EXPECT_STREQ("12 Inf", MyUnitDlgData.id);
@@ -405,7 +405,7 @@ TEST_F(UnitEdit, TypesAndSizesForceTheirValuesWithNotes) {
         };
     };
     const auto transportOf = [](int re2) {
-        return [=](Fields &f) {
+        return [=](UnitFields &f) {
             f.type = UT_TRANSPORT;
             f.attack = f.defence = f.aa = 0;
             f.size = SIZE_NONE;
@@ -414,27 +414,27 @@ TEST_F(UnitEdit, TypesAndSizesForceTheirValuesWithNotes) {
     };
     const struct {
         const char *name;
-        Change change;
-        User user;
+        UnitChange change;
+        DlgUser user;
         std::vector<std::string> notes;
-        Expect expect;  // on top of UntouchedDivisionAfterOK
+        FieldsExpect expect;  // on top of UntouchedDivisionAfterOK
     } cases[] = {
         {"an HQ with strength", same, [](MyUnitDlg *d) { ChooseSize(d, SIZE_CORPS_HQ); }, {hq},
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.size = SIZE_CORPS_HQ;
              f.attack = f.defence = 0;
              f.flags &= ~UF_ZOC;
              f.re2 = 2;
          }},
         {"an HQ without strength", noStrength, [](MyUnitDlg *d) { ChooseSize(d, SIZE_ARMY_HQ); }, {},
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.size = SIZE_ARMY_HQ;
              f.flags &= ~UF_ZOC;
              f.re2 = 2;
          }},
         {"positional AA", same, [](MyUnitDlg *d) { Choose(d, ID_UD_TYPE, "Positional Heavy AA"); },
          {"Note: positional AA has combat strength of zero"},
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.type = UT_POS_HEAVY_AA;
              f.attack = f.defence = 0;
          }},
@@ -444,21 +444,21 @@ TEST_F(UnitEdit, TypesAndSizesForceTheirValuesWithNotes) {
              ChooseSize(d, SIZE_BATTALION);
          },
          {truck},
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.type = UT_TRUCK;
              f.attack = f.defence = f.aa = 0;
              f.flags = (f.flags | UF_HAS_CADRE) & ~UF_ZOC;
              f.re2 = 1;
          }},
         {"a truck with AA only", noStrength, [](MyUnitDlg *d) { Choose(d, ID_UD_TYPE, "Truck"); }, {truck},
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.type = UT_TRUCK;
              f.aa = 0;
          }},
         {"a transport without capacity", same, toTransport("0.0"),
          {transport, zeroSize, "Note: no capacity selected, using 1 RE"}, transportOf(2)},
         {"a transport of 1 RE and no size", [](MyUnit &u) { u.SetSize(SIZE_NONE); }, toTransport("1.0"), {transport},
-         [=](Fields &f) {
+         [=](UnitFields &f) {
              transportOf(2)(f);
              f.flags &= ~UF_ZOC;
          }},
@@ -467,7 +467,7 @@ TEST_F(UnitEdit, TypesAndSizesForceTheirValuesWithNotes) {
         {"a transport of 3 RE", same, toTransport("3.0"), {transport, zeroSize}, transportOf(6)},
         {"a fortified area", same, [](MyUnitDlg *d) { Choose(d, ID_UD_TYPE, "Fortified Area"); },
          {"Note: fortified area is always self supported", "Note: fortified has no size"},
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.type = UT_FORTIFIED_AREA;
              f.flags |= UF_SELF_SUPPORTED;
              f.re2 = 0;
@@ -478,7 +478,7 @@ TEST_F(UnitEdit, TypesAndSizesForceTheirValuesWithNotes) {
              ChooseSize(d, SIZE_NONE);
          },
          {},
-         [](Fields &f) {
+         [](UnitFields &f) {
              f.type = UT_FORTIFIED_AREA;
              f.size = SIZE_NONE;
              f.flags &= ~UF_ZOC;
@@ -490,11 +490,11 @@ TEST_F(UnitEdit, TypesAndSizesForceTheirValuesWithNotes) {
         MyUnit u;
         Division(u);
         c.change(u);
-        Fields expected = Of(u);
+        UnitFields expected = FieldsOf(u);
         UntouchedDivisionAfterOK(expected);
         c.expect(expected);
         EXPECT_EQ(1, EditUnit(u, c.user, wxID_OK, c.notes));
-        EXPECT_EQ(expected, Of(u));
+        EXPECT_EQ(expected, FieldsOf(u));
     }
 }
 

@@ -36,8 +36,8 @@ void DivisionRecord() {
 }
 
 // A dialog opened on the division's record with its names preset.
-struct OpenDialog {
-    explicit OpenDialog(int re2 = 6) : dlg(nullptr) {
+struct OpenUnitDialog {
+    explicit OpenUnitDialog(int re2 = 6) : dlg(nullptr) {
         dlg.SetTypeName("Infantry");
         dlg.SetNationalityName("Wehrmacht");
         dlg.SetRE2(re2);
@@ -46,7 +46,7 @@ struct OpenDialog {
     MyUnitDlg dlg;
 };
 
-std::vector<std::string> Entries(wxWindow *w) {
+std::vector<std::string> ListEntries(wxWindow *w) {
     std::vector<std::string> out;
     if (auto *c = dynamic_cast<wxChoice *>(w))
         for (unsigned i = 0; i < c->GetCount(); ++i)
@@ -58,15 +58,15 @@ std::vector<std::string> Entries(wxWindow *w) {
 }
 
 // Every window below w, depth first, in creation order.
-void Flatten(wxWindow *w, std::vector<wxWindow *> &out) {
+void AllWindowsBelow(wxWindow *w, std::vector<wxWindow *> &out) {
     for (wxWindow *c : w->GetChildren()) {
         out.push_back(c);
-        Flatten(c, out);
+        AllWindowsBelow(c, out);
     }
 }
 
 // Row and column of a window in the grid sizer that holds it.
-std::pair<int, int> Cell(wxWindow *w) {
+std::pair<int, int> GridCellOf(wxWindow *w) {
     auto *grid = dynamic_cast<wxFlexGridSizer *>(w->GetContainingSizer());
     if (!grid)
         return {-1, -1};
@@ -79,9 +79,9 @@ std::pair<int, int> Cell(wxWindow *w) {
     return {-1, -1};
 }
 
-wxWindow *Label(wxWindow *d, const char *text) {
+wxWindow *LabelNamed(wxWindow *d, const char *text) {
     std::vector<wxWindow *> all;
-    Flatten(d, all);
+    AllWindowsBelow(d, all);
     for (wxWindow *w : all)
         if (dynamic_cast<wxStaticText *>(w) && Bytes(w->GetLabel()) == text)
             return w;
@@ -135,7 +135,7 @@ TEST_F(UnitDlgLayout, ControlsInReadingOrderWithTheirKindsGroupsAndWidths) {
         {wxID_CANCEL, "button", "Cancel", "", 0},
     };
     std::vector<wxWindow *> order;
-    Flatten(&d, order);
+    AllWindowsBelow(&d, order);
     size_t last = 0;
     for (const Control &c : controls) {
         SCOPED_TRACE(c.id);
@@ -172,7 +172,7 @@ TEST_F(UnitDlgLayout, ControlsInReadingOrderWithTheirKindsGroupsAndWidths) {
                                         "Battalion grouping", "Battalion", "Regimental grouping", "Regiment",
                                         "Brigade grouping", "Brigade", "Divisional grouping", "Division", "Corps",
                                         "Army"}),
-              Entries(Win(&d, ID_UD_SIZE)));
+              ListEntries(Win(&d, ID_UD_SIZE)));
 }
 
 TEST_F(UnitDlgLayout, StatsGridCells) {
@@ -181,26 +181,26 @@ TEST_F(UnitDlgLayout, StatsGridCells) {
         wxWindow *w;
         int row, col;
     } cells[] = {
-        {Label(&d, "Full"), 0, 1},
-        {Label(&d, "Cadre"), 0, 2},
-        {Label(&d, "Attack strength"), 1, 0},
+        {LabelNamed(&d, "Full"), 0, 1},
+        {LabelNamed(&d, "Cadre"), 0, 2},
+        {LabelNamed(&d, "Attack strength"), 1, 0},
         {Win(&d, ID_UD_ATTACK), 1, 1},
         {Win(&d, ID_UD_CADREATTACK), 1, 2},
-        {Label(&d, "Defense strength"), 2, 0},
+        {LabelNamed(&d, "Defense strength"), 2, 0},
         {Win(&d, ID_UD_DEFENCE), 2, 1},
         {Win(&d, ID_UD_CADREDEFENCE), 2, 2},
-        {Label(&d, "MP left"), 2, 3},
-        {Label(&d, "Movement Pts"), 3, 0},
+        {LabelNamed(&d, "MP left"), 2, 3},
+        {LabelNamed(&d, "Movement Pts"), 3, 0},
         {Win(&d, ID_UD_MOVEMENT), 3, 1},
         {Win(&d, ID_UD_CADREMOVEMENT), 3, 2},
         {Win(&d, T_MPLEFT), 3, 3},
-        {Label(&d, "AntiAircraft"), 4, 0},
+        {LabelNamed(&d, "AntiAircraft"), 4, 0},
         {Win(&d, ID_UD_AA), 4, 1},
         {Win(&d, ID_UD_CADREAA), 4, 2},
     };
     for (const auto &c : cells) {
         ASSERT_TRUE(c.w);
-        EXPECT_EQ(std::make_pair(c.row, c.col), Cell(c.w)) << Bytes(c.w->GetLabel()) << " " << c.w->GetId();
+        EXPECT_EQ(std::make_pair(c.row, c.col), GridCellOf(c.w)) << Bytes(c.w->GetLabel()) << " " << c.w->GetId();
     }
     auto *grid = dynamic_cast<wxFlexGridSizer *>(Win(&d, ID_UD_ATTACK)->GetContainingSizer());
     ASSERT_TRUE(grid);
@@ -216,7 +216,7 @@ TEST_F(UnitDlgLayout, PreviewsSitRightOfTheIdFieldLevelWithIt) {
     EXPECT_EQ(id.y, preview.y);
     // Nothing else covers it.
     std::vector<wxWindow *> all;
-    Flatten(&d, all);
+    AllWindowsBelow(&d, all);
     for (wxWindow *w : all) {
         if (w->GetParent() == &d) {
             EXPECT_FALSE(w->GetRect().Intersects(preview)) << w->GetId() << " " << Bytes(w->GetLabel());
@@ -255,8 +255,8 @@ TEST_F(UnitDlgLists, TypesAndNationalitiesByFilterSortedIgnoringCase) {
         NationalityFilter = c.filter;
         MyUnitDlg d(nullptr);
         d.InitDialog();
-        EXPECT_EQ(c.types, Entries(Win(&d, ID_UD_TYPE)));
-        EXPECT_EQ(c.nationalities, Entries(Win(&d, ID_UD_NATIONALITY)));
+        EXPECT_EQ(c.types, ListEntries(Win(&d, ID_UD_TYPE)));
+        EXPECT_EQ(c.nationalities, ListEntries(Win(&d, ID_UD_NATIONALITY)));
         // Nothing preset: the first entry of each list.
         EXPECT_EQ(c.types.empty() ? "-" : c.types[0], Show(&d, ID_UD_TYPE));
         EXPECT_EQ(c.nationalities.empty() ? "-" : c.nationalities[0], Show(&d, ID_UD_NATIONALITY));
@@ -270,17 +270,17 @@ TEST_F(UnitDlgLists, REsListAndItsPresetChoice) {
     } cases[] = {{0, "0.0"}, {5, "2.5"}, {14, "7.0"}, {15, "-"}, {-1, "-"}};
     for (const auto &c : cases) {
         DivisionRecord();
-        OpenDialog open(c.re2);
+        OpenUnitDialog open(c.re2);
         EXPECT_EQ((std::vector<std::string>{"0.0", "0.5", "1.0", "1.5", "2.0", "2.5", "3.0", "3.5", "4.0", "4.5",
                                             "5.0", "5.5", "6.0", "6.5", "7.0"}),
-                  Entries(Win(&open.dlg, ID_UD_RE)));
+                  ListEntries(Win(&open.dlg, ID_UD_RE)));
         EXPECT_EQ(std::string(c.shown) + " off", Show(&open.dlg, ID_UD_RE)) << c.re2;
     }
 }
 
 // ---- what the controls do ----
 
-struct HandlerCase {
+struct UnitHandlerCase {
     const char *name;
     std::function<void()> before;  // rules and record before the dialog opens
     std::function<void(MyUnitDlg *)> user;
@@ -293,7 +293,7 @@ using UnitDlgHandlers = UnitDlgTest;
 TEST_F(UnitDlgHandlers, EachControlMovesTheOthersAndThePreviews) {
     auto none = [] {};
     auto nothing = [](const MyUnit &, const MyUnit &) {};
-    const HandlerCase cases[] = {
+    const UnitHandlerCase cases[] = {
         {"attack 7 suggests 3", none, [](MyUnitDlg *d) { Type(d, ID_UD_ATTACK, "7"); },
          {{ID_UD_CADREATTACK, "'3'"}},
          [](const MyUnit &f, const MyUnit &c) {
@@ -537,13 +537,13 @@ TEST_F(UnitDlgHandlers, EachControlMovesTheOthersAndThePreviews) {
              EXPECT_EQ(N_FINNISH, c.GetNationality());
          }},
     };
-    for (const HandlerCase &c : cases) {
+    for (const UnitHandlerCase &c : cases) {
         SCOPED_TRACE(c.name);
         ClearRuleValues();
         SetDefaultRuleValues();
         DivisionRecord();
         c.before();
-        OpenDialog open;
+        OpenUnitDialog open;
         MyUnitDlg *d = &open.dlg;
         c.user(d);
         ExpectLooks(d, c.looks, c.name);
@@ -598,7 +598,7 @@ TEST_F(UnitDlgHandlers, OpeningBuildsThePreviewsFromTheRecord) {
 // ---- the preview canvas ----
 
 // Pixels of the canvas that differ from its background within x0..x1.
-int Ink(const HxCanvas &c, int x0, int x1, HxColour bg) {
+int InkPixels(const HxCanvas &c, int x0, int x1, HxColour bg) {
     int n = 0;
     for (int y = 0; y < c.GetHeight(); ++y)
         for (int x = x0; x < x1 && x < c.GetWidth(); ++x)
@@ -606,7 +606,7 @@ int Ink(const HxCanvas &c, int x0, int x1, HxColour bg) {
     return n;
 }
 
-bool SameArea(const HxCanvas &a, const HxCanvas &b, int x0, int w, int h) {
+bool SamePixels(const HxCanvas &a, const HxCanvas &b, int x0, int w, int h) {
     for (int y = 0; y < h; ++y)
         for (int x = x0; x < x0 + w; ++x)
             if (a.GetPixel(x, y) != b.GetPixel(x, y))
@@ -620,7 +620,7 @@ TEST_F(UnitDlgPreview, EmblemOfTheSideAtTheControlsThenTheFullAndTheCadreCounter
     for (int side : {SIDE_AXIS, SIDE_ALLIED}) {
         CurrentPlayer = side;
         DivisionRecord();
-        OpenDialog open;
+        OpenUnitDialog open;
         const HxCanvas &canvas = open.dlg.GetPreviewCanvas();
         ASSERT_TRUE(canvas.IsOk());
         EXPECT_EQ(side == SIDE_AXIS ? AXIS_EMBLEM : ALLIED_EMBLEM, canvas.GetPixel(5, 5));
@@ -629,32 +629,32 @@ TEST_F(UnitDlgPreview, EmblemOfTheSideAtTheControlsThenTheFullAndTheCadreCounter
         HxCanvas expected(MyUnitDlg::PREVIEW_WIDTH, MyUnitDlg::PREVIEW_HEIGHT, canvas.GetPixel(40, 29));
         Mutable(open.dlg.GetFullPreview()).Draw(&expected, MyUnitDlg::PREVIEW_FULL_X, 0, 1);
         Mutable(open.dlg.GetCadrePreview()).Draw(&expected, MyUnitDlg::PREVIEW_CADRE_X, 0, 1);
-        EXPECT_TRUE(SameArea(expected, canvas, MyUnitDlg::PREVIEW_FULL_X, 28, 27));
-        EXPECT_TRUE(SameArea(expected, canvas, MyUnitDlg::PREVIEW_CADRE_X, 28, 27));
+        EXPECT_TRUE(SamePixels(expected, canvas, MyUnitDlg::PREVIEW_FULL_X, 28, 27));
+        EXPECT_TRUE(SamePixels(expected, canvas, MyUnitDlg::PREVIEW_CADRE_X, 28, 27));
         EXPECT_TRUE(open.dlg.GetCadrePreview().IsCadre());
     }
 }
 
 TEST_F(UnitDlgPreview, UntickingHasCadreWipesTheCadreCounterAndTickingDrawsItAgain) {
     DivisionRecord();
-    OpenDialog open;
+    OpenUnitDialog open;
     const HxCanvas &canvas = open.dlg.GetPreviewCanvas();
     const HxColour bg = canvas.GetPixel(MyUnitDlg::PREVIEW_WIDTH - 1, MyUnitDlg::PREVIEW_HEIGHT - 1);
     const int cadreX = MyUnitDlg::PREVIEW_CADRE_X;
-    EXPECT_GT(Ink(canvas, cadreX, cadreX + 28, bg), 0);
+    EXPECT_GT(InkPixels(canvas, cadreX, cadreX + 28, bg), 0);
     Tick(&open.dlg, ID_UD_HASCADRE, false);
-    EXPECT_EQ(0, Ink(canvas, cadreX, MyUnitDlg::PREVIEW_WIDTH, bg));
-    EXPECT_GT(Ink(canvas, MyUnitDlg::PREVIEW_FULL_X, MyUnitDlg::PREVIEW_FULL_X + 28, bg), 0);
+    EXPECT_EQ(0, InkPixels(canvas, cadreX, MyUnitDlg::PREVIEW_WIDTH, bg));
+    EXPECT_GT(InkPixels(canvas, MyUnitDlg::PREVIEW_FULL_X, MyUnitDlg::PREVIEW_FULL_X + 28, bg), 0);
     Tick(&open.dlg, ID_UD_HASCADRE, true);
-    EXPECT_GT(Ink(canvas, cadreX, cadreX + 28, bg), 0);
+    EXPECT_GT(InkPixels(canvas, cadreX, cadreX + 28, bg), 0);
 }
 
 TEST_F(UnitDlgPreview, ChangesReachTheCanvasAtOnce) {
     DivisionRecord();
-    OpenDialog open;
+    OpenUnitDialog open;
     const HxCanvas before = open.dlg.GetPreviewCanvas();
     Type(&open.dlg, ID_UD_ATTACK, "9");
-    EXPECT_FALSE(SameArea(before, open.dlg.GetPreviewCanvas(), MyUnitDlg::PREVIEW_FULL_X, 28, 27));
+    EXPECT_FALSE(SamePixels(before, open.dlg.GetPreviewCanvas(), MyUnitDlg::PREVIEW_FULL_X, 28, 27));
 }
 
 TEST_F(UnitDlgPreview, BeforeTheFillOnlyTheEmblem) {
@@ -662,13 +662,13 @@ TEST_F(UnitDlgPreview, BeforeTheFillOnlyTheEmblem) {
     d.UpdatePreview();
     const HxCanvas &canvas = d.GetPreviewCanvas();
     EXPECT_EQ(AXIS_EMBLEM, canvas.GetPixel(0, 0));
-    EXPECT_EQ(0, Ink(canvas, 10, MyUnitDlg::PREVIEW_WIDTH, canvas.GetPixel(20, 20)));
+    EXPECT_EQ(0, InkPixels(canvas, 10, MyUnitDlg::PREVIEW_WIDTH, canvas.GetPixel(20, 20)));
 }
 
 TEST_F(UnitDlgPreview, APartisanShowsItsRealStrengthsWhilePartisansStayHidden) {
     ASSERT_EQ(1, HidePartisans);
     DivisionRecord();
-    OpenDialog open;
+    OpenUnitDialog open;
     Choose(&open.dlg, ID_UD_TYPE, "Partisan");
     EXPECT_EQ(1, HidePartisans);
     HxCanvas expected(MyUnitDlg::PREVIEW_WIDTH, MyUnitDlg::PREVIEW_HEIGHT);
@@ -676,10 +676,10 @@ TEST_F(UnitDlgPreview, APartisanShowsItsRealStrengthsWhilePartisansStayHidden) {
     HidePartisans = 0;
     full.Draw(&expected, MyUnitDlg::PREVIEW_FULL_X, 0, 1);
     HidePartisans = 1;
-    EXPECT_TRUE(SameArea(expected, open.dlg.GetPreviewCanvas(), MyUnitDlg::PREVIEW_FULL_X, 28, 27));
+    EXPECT_TRUE(SamePixels(expected, open.dlg.GetPreviewCanvas(), MyUnitDlg::PREVIEW_FULL_X, 28, 27));
     HxCanvas hidden(MyUnitDlg::PREVIEW_WIDTH, MyUnitDlg::PREVIEW_HEIGHT);
     full.Draw(&hidden, MyUnitDlg::PREVIEW_FULL_X, 0, 1);
-    EXPECT_FALSE(SameArea(hidden, open.dlg.GetPreviewCanvas(), MyUnitDlg::PREVIEW_FULL_X, 28, 27));
+    EXPECT_FALSE(SamePixels(hidden, open.dlg.GetPreviewCanvas(), MyUnitDlg::PREVIEW_FULL_X, 28, 27));
 }
 
 // ---- free functions ----
