@@ -61,15 +61,15 @@ const wxBitmap &Picture(const char *name) {
 enum When { ALWAYS, ON_DEMAND, NOT_ON_DEMAND };
 
 struct ToolDef {
-    int id;  // TOOL_SEPARATOR for a separator
+    int id;  // SEPARATOR for a separator
     const char *help;
     const char *picture;
     bool toggle;
     When when;
 };
 
-const int TOOL_SEPARATOR = -1;
-const ToolDef TOOL_SEP = {TOOL_SEPARATOR, nullptr, nullptr, false, ALWAYS};
+const int SEPARATOR = -1;
+const ToolDef SEP = {SEPARATOR, nullptr, nullptr, false, ALWAYS};
 
 const ToolDef noGameTools[] = {
     {CM_NEW, "New", "filenew", false, ALWAYS},
@@ -79,36 +79,36 @@ const ToolDef noGameTools[] = {
 const ToolDef commonTools[] = {
     {CM_OPEN, "Open", "fileopen", false, ALWAYS},
     {CM_SAVE, "Save", "filesave", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_ZOOMIN, "Zoom In", "zoomin", false, ALWAYS},
     {CM_ZOOMOUT, "Zoom Out", "zoomout", false, ALWAYS},
     {CM_REPAINT, "Repaint", "repaint", false, ALWAYS},
     {CM_CHANGEPLAYER, "Change side", "changeside", false, ALWAYS},
     {CM_SETUPMODE, "Toggle setup mode", "setupmode", true, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_SHOWHEXOWNERS, "Toggle hex owership visibity", "hexowner", true, ALWAYS},
     {CM_SHOWPATHS, "Toggle path visibility", "showpath", true, ALWAYS},
-    TOOL_SEP,
+    SEP,
 };
 
 const ToolDef setupTools[] = {
     {CM_SETWEATHER, "Set weather", "setweather", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_CHANGEHEXOWNER, "Toggle hex ownership", "chowner", false, ALWAYS},
     {CM_MAKEHEXNEUTRAL, "Make hex neutral", "rmowner", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_NEWUNIT, "Create new unit", "newunit", false, ALWAYS},
     {CM_NEWAIRGROUP, "Create new air group", "newairunit", false, ALWAYS},
     {CM_NEWSHIP, "Create new ship", "newship", false, ALWAYS},
     {CM_NEWRESOURCEPOINTS, "Create new resource point(s)", "rp", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_EDITUNIT, "Edit unit", "editunit", false, ALWAYS},
     {CM_DESTROYUNITS, "Destroy to repl.pool", "destroyunit", false, ALWAYS},
     {CM_REMOVEFROMPLAY, "Remove from game", "removeunit", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_REPLACEMENTPOOL, "View replacement pool", "replpool", false, ALWAYS},
     {CM_TOGGLEOPERATIVE, "Toggle operative", "activateair", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_BUILDFORT, "Build fort", "newfort", false, ALWAYS},
     {CM_BUILDAIRFIELD, "Build permanent airfield", "permaf", false, ALWAYS},
     {CM_BUILDTEMPAIRFIELD, "Build temporary airfield", "tempaf", false, ALWAYS},
@@ -118,21 +118,21 @@ const ToolDef setupTools[] = {
 
 const ToolDef initialTools[] = {
     {CM_SETWEATHER, "Set weather", "setweather", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_NEWUNIT, "Create new unit", "newunit", false, ALWAYS},
     {CM_NEWAIRGROUP, "Create new air group", "newairunit", false, ALWAYS},
     {CM_NEWSHIP, "Create new ship", "newship", false, ALWAYS},
     {CM_NEWRESOURCEPOINTS, "Create new resource point(s)", "rp", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_EDITUNIT, "Edit unit", "editunit", false, ALWAYS},
     {CM_REMOVEFROMPLAY, "Remove from game", "removeunit", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_REPLACEMENTPOOL, "View replacement pool", "replpool", false, ALWAYS},
     {CM_TOGGLEOPERATIVE, "Toggle operative", "activateair", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_BUILDFORT, "Build fort", "newfort", false, ALWAYS},
     {CM_BUILDAIRFIELD, "Build permanent airfield", "permaf", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_TAKEOFF, "Takeoff", "takeoff", false, ALWAYS},
     {CM_STAGE, "Stage", "stage", false, ALWAYS},
     {CM_ASSIGNMISSION, "Assign mission", "assignplane", false, ON_DEMAND},
@@ -160,41 +160,41 @@ const ToolDef navalTools[] = {
     {CM_UNDOMOVEMENT, "Undo movement", "undomove", false, ALWAYS},
     {CM_BOARDSHIP, "Board ship for naval transport", "toship", false, ALWAYS},
     {CM_LEAVESHIP, "Leave ship", "fromship", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_INCREASEMP, "+1 MP", "mpplus", false, ALWAYS},
     {CM_DECREASEMP, "-1 MP", "mpminus", false, ALWAYS},
     {CM_MINUS30MP, "-30 MP's", "mpminus30", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_LAYMINE, "Lay mine", "laymine", false, ALWAYS},
     {CM_SWEEPMINE, "Sweep mine", "sweepmine", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
 };
 
 const ToolDef movementTools[] = {
     {CM_TACTICALMOVEMENT, "Tactical movement", "tactical", true, ALWAYS},
     {CM_ADMINISTRATIVEMOVEMENT, "Administrative movement", "admin", true, ALWAYS},
     {CM_STRATEGICRAILMOVEMENT, "Strategic movement", "strat", true, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_UNITMOVER, "Unit mover panel", "moveunits", false, ALWAYS},
     {CM_UNDOMOVEMENT, "Undo movement", "undomove", false, ALWAYS},
     {CM_BOARDTRAIN, "Board train for oper. rail movement", "totrain", false, ALWAYS},
     {CM_LEAVETRAIN, "Leave train", "fromtrain", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_INCREASEMP, "Increase MP's", "mpplus", false, ALWAYS},
     {CM_DECREASEMP, "Decrease MP's", "mpminus", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_BREAKRAILROAD, "Break road/railroad", "hitrail", false, ALWAYS},
     {CM_DAMAGEAIRBASE, "Hit airbase", "hitaf", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_BUILDTEMPAIRFIELD, "Build temporary airbase", "tempaf", false, ALWAYS},
     {CM_REPAIR, "Repair damaged stuff", "repair", false, ALWAYS},
     {CM_REGAUGERAIL, "Regauge rail", "regauge", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
 };
 
 const ToolDef reactionTools[] = {
     {CM_UNITMOVER, "Unit mover panel", "moveunits", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_TAKEOFF, "Takeoff", "takeoff", false, ALWAYS},
     {CM_FIGHTAIRCOMBAT, "Fight air combat", "aircombat", false, ALWAYS},
     {CM_LAND, "Land", "land", false, ALWAYS},
@@ -204,7 +204,7 @@ const ToolDef reactionTools[] = {
 const ToolDef combatTools[] = {
     {CM_UNITMOVER, "Unit mover panel", "moveunits", false, ALWAYS},
     {CM_UNDOMOVEMENT, "Undo movement", "undomove", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_TAKEOFF, "Takeoff", "takeoff", false, ON_DEMAND},
     {CM_FIGHTAIRCOMBAT, "Fight air combat", "aircombat", false, ON_DEMAND},
     {CM_ASSIGNMISSION, "Assign mission", "assignplane", false, ON_DEMAND},
@@ -214,7 +214,7 @@ const ToolDef combatTools[] = {
     {CM_ASSIGNMISSION, "Assign mission", "assignplane", false, NOT_ON_DEMAND},
     {CM_FIREAA, "Fire AA", "aa", false, NOT_ON_DEMAND},
     {CM_RESOLVEBOMBING, "Bomb", "bomb", false, NOT_ON_DEMAND},
-    TOOL_SEP,
+    SEP,
     {CM_RESOLVECOMBAT, "Resolve combat", "combat", false, ALWAYS},
     {CM_ADVANCE, "Advance to conquered hex", "advance", false, ALWAYS},
     {CM_DESTROYUNITS, "Destroy/cadre unit", "destroyunit", false, ALWAYS},
@@ -223,13 +223,13 @@ const ToolDef combatTools[] = {
 const ToolDef exploitationTools[] = {
     {CM_UNITMOVER, "Unit mover panel", "moveunits", false, ALWAYS},
     {CM_UNDOMOVEMENT, "Undo movement", "undomove", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_INCREASEMP, "Increase MP's", "mpplus", false, ALWAYS},
     {CM_DECREASEMP, "Decrease MP's", "mpminus", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_BREAKRAILROAD, "Break road/railroad", "hitrail", false, ALWAYS},
     {CM_DAMAGEAIRBASE, "Hit airbase", "hitaf", false, ALWAYS},
-    TOOL_SEP,
+    SEP,
     {CM_TAKEOFF, "Takeoff", "takeoff", false, ON_DEMAND},
     {CM_FIGHTAIRCOMBAT, "Fight air combat", "aircombat", false, ON_DEMAND},
     {CM_ASSIGNMISSION, "Assign mission", "assignplane", false, ON_DEMAND},
@@ -243,7 +243,7 @@ void AddTools(wxToolBar *bar, const ToolDef (&tools)[N]) {
     for (const ToolDef &t : tools) {
         if ((t.when == ON_DEMAND && !OnDemandAirMissions) || (t.when == NOT_ON_DEMAND && OnDemandAirMissions))
             continue;
-        if (t.id == TOOL_SEPARATOR)
+        if (t.id == SEPARATOR)
             bar->AddSeparator();
         else
             bar->AddTool(t.id, "", Picture(t.picture), t.help, t.toggle ? wxITEM_CHECK : wxITEM_NORMAL);
