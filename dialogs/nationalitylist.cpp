@@ -8,18 +8,9 @@
 #include <wx/msgdlg.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 
 namespace {
-
-int CompareIgnoringCase(const char *a, const char *b) {
-    for (;; ++a, ++b) {
-        const int ca = std::tolower((unsigned char)*a), cb = std::tolower((unsigned char)*b);
-        if (ca != cb || !ca)
-            return ca - cb;
-    }
-}
 
 const char *NationalityNameOf(const NationalityName &nameAt, int index) {
     const char *name = nameAt(index);
@@ -30,7 +21,7 @@ const char *NationalityNameOf(const NationalityName &nameAt, int index) {
 
 void SortByName(std::vector<int> &indices, const NationalityName &nameAt) {
     std::stable_sort(indices.begin(), indices.end(), [&](int a, int b) {
-        return CompareIgnoringCase(NationalityNameOf(nameAt, a), NationalityNameOf(nameAt, b)) < 0;
+        return CompareNoCaseBytes(NationalityNameOf(nameAt, a), NationalityNameOf(nameAt, b)) < 0;
     });
 }
 

@@ -55,19 +55,6 @@ const int UNIT_SIZE_ENTRIES = 15;
 
 wxString UnitListText(const char *text) { return wxString(text ? text : "", wxConvISO8859_1); }
 
-// Bytes compared ignoring the case of ASCII letters, whatever the locale.
-int CompareNoCaseBytes(const char *a, const char *b) {
-    for (;; ++a, ++b) {
-        int ca = (unsigned char)*a, cb = (unsigned char)*b;
-        if (ca >= 'A' && ca <= 'Z')
-            ca += 'a' - 'A';
-        if (cb >= 'A' && cb <= 'Z')
-            cb += 'a' - 'A';
-        if (ca != cb || !ca)
-            return ca - cb;
-    }
-}
-
 // Fills an unsorted list with the names sorted ignoring case, equal names
 // in the order they were given.
 void FillSortedNames(wxChoice *list, std::vector<const char *> names) {
