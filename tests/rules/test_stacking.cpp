@@ -40,13 +40,13 @@ class StackingTest : public QueryMapTest {
         for (const U &u : stack)
             Put(CC, CR, Make(u));
     }
-    static MyUnit *Make(const U &spec) {
+    static MyUnit *Make(const U &def) {
         auto *u = new MyUnit;
-        u->SetType(spec.type);
-        u->SetSize(spec.size);
-        if (spec.state == CADRE)
+        u->SetType(def.type);
+        u->SetSize(def.size);
+        if (def.state == CADRE)
             u->SetFlag(UF_HAS_CADRE | UF_REDUCED);
-        u->SetOverstack(spec.state == OVERSTACK);
+        u->SetOverstack(def.state == OVERSTACK);
         return u;
     }
 };
