@@ -58,3 +58,31 @@ void MyMap::RefreshUnitList() {
     if (unitWindow)
         unitWindow->Refresh();
 }
+
+void MyMap::ForgetListedCounter(Counter *cnt) {
+    if (unitWindow) {
+        unitWindow->UnselectUnit(cnt, 1);
+        for (int i = 0; i < unitWindow->GetRowCount(); ++i)
+            if (unitWindow->GetRowCounter(i) == cnt) {
+                unitWindow->RemoveUnit(cnt);
+                unitWindow->PaintRows();
+                break;
+            }
+    }
+    // Without a list to put it back, the counter only leaves the selection.
+    Counter *prev = nullptr;
+    for (Counter *k = LineSelected; k; prev = k, k = k->GetNext())
+        if (k == cnt) {
+            if (prev)
+                prev->SetNext(k->GetNext());
+            else
+                LineSelected = k->GetNext();
+            cnt->SetNext(nullptr);
+            break;
+        }
+}
+
+void MyMap::UnselectListedCounter(Counter *cnt) {
+    if (unitWindow)
+        unitWindow->UnselectUnit(cnt, 1);
+}
