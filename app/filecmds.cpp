@@ -3,10 +3,12 @@
 // table and the terrain effects chart of the running game.
 #include "app/filecmds.h"
 
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "app/hxm.h"
+#include "app/settings.h"
 #include "dialogs/insertdlg.h"
 #include "mapview/mymap.h"
+#include "model/datafile.h"
 #include "model/gamestate.h"
 #include "model/replpool.h"
 
@@ -147,7 +149,7 @@ void MyFrame::CmInsert(wxCommandEvent &) {
 
 void MyFrame::CmSave(wxCommandEvent &ev) {
     if (map && map->scenarioNamed)
-        map->SaveScenario(nullptr);
+        map->SaveScenario(nullptr, MakeBackups);
     else
         CmSaveAs(ev);
 }
@@ -166,7 +168,7 @@ int MyFrame::SaveAs() {
         return 0;
     // The writer names the map window and the frame after the file.
     const std::string target(path.fn_str());
-    const int saved = map->SaveScenario(target.c_str());
+    const int saved = map->SaveScenario(target.c_str(), MakeBackups);
     UpdateTitle();
     return saved;
 }

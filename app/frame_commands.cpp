@@ -1,6 +1,6 @@
 // The view toggles, the movement modes, teleport, the die roll and the map
 // repaint: commands the frame carries out itself.
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "app/childwindows.h"
 #include "app/hxm.h"
 #include "app/mapcalls.h"

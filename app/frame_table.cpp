@@ -1,6 +1,6 @@
 // The main frame's event table: every command id to its handler. A menu
 // item, a tool, a popup item and an accelerator all arrive here.
-#include "app/commands.h"
+#include "mapview/commands.h"
 #include "app/hxm.h"
 
 #include <wx/event.h>

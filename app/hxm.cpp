@@ -2,14 +2,14 @@
 // closing, and the frame's own small commands.
 #include "app/hxm.h"
 
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "app/childwindows.h"
 #include "app/mapcalls.h"
 #include "app/settings.h"
 #include "app/shell.h"
 #include "app/toolbar.h"
 #include "dialogs/aboutdlg.h"
-#include "model/counterfont.h"
+#include "art/counterfont.h"
 #include "mapview/paintfonts.h"
 #include "model/counterkinds.h"
 #include "model/gamestate.h"
@@ -87,6 +87,11 @@ void MyApp::SetPhase(int phase) {
     Phase = phase;
     if (frame)
         frame->EnableMenus();
+}
+
+void MyApp::SetFileName(const char *path) {
+    if (frame)
+        frame->SetFileName(path);
 }
 
 void MyApp::ClearTeleportMode() {
@@ -192,21 +197,3 @@ void MyFrame::CmRepaint(wxCommandEvent &) {
     MapRepaintAll(map);
 }
 
-// ---- file name of a path ----
-
-const char *path2filename(const char *path) {
-    static char buffer[300];
-    if (!path)
-        path = "";
-    // The separator is looked for in the whole path, so a path longer than
-    // the buffer still yields its own file name.
-    const char *name = path;
-    for (size_t i = strlen(path); i-- > 1;) {
-        if (path[i] == '\\' || path[i] == '/') {
-            name = path + i + 1;
-            break;
-        }
-    }
-    snprintf(buffer, sizeof buffer, "%s", name);
-    return buffer;
-}

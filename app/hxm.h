@@ -1,6 +1,8 @@
 // The application object and the main frame.
 #pragma once
 
+#include "mapview/frameservices.h"
+
 #include <wx/app.h>
 #include <wx/frame.h>
 
@@ -285,8 +287,12 @@ class MyFrame : public wxFrame {
     wxDECLARE_EVENT_TABLE();
 };
 
-class MyApp : public wxApp {
+// The application is the map window's way to its frame (mapview/frameservices.h).
+class MyApp : public wxApp, public FrameServices {
   public:
+    MyApp() { InstallFrameServices(this); }
+    ~MyApp() override { InstallFrameServices(nullptr); }
+
     bool OnInit() override;
     int OnExit() override;
 
@@ -299,7 +305,9 @@ class MyApp : public wxApp {
     // Sets the phase and enables the menus for it.
     void SetPhase(int phase);
     // Ends the teleport mode and releases its tool.
-    void ClearTeleportMode();
+    void ClearTeleportMode() override;
+    // The frame's title names the scenario's file from now on.
+    void SetFileName(const char *path) override;
 
     // Keys no window took: the map and movement commands of the keyboard.
     void OnKeyDown(wxKeyEvent &event);
@@ -318,7 +326,3 @@ wxDECLARE_APP(MyApp);
 void HxmAssertHandler(const wxString &file, int line, const wxString &func, const wxString &cond,
                       const wxString &msg);
 
-// The file-name part of a path: the text after its last '\' or '/' (the
-// first character never counts as one), or the whole path. The result lives
-// in a buffer that the next call overwrites.
-const char *path2filename(const char *path);

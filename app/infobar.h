@@ -3,11 +3,13 @@
 // pointer on the map. It only shows texts that others hand to it.
 #pragma once
 
+#include "mapview/frameservices.h"
+
 #include <wx/window.h>
 
 class wxStaticText;
 
-class MyInfoBar : public wxWindow {
+class MyInfoBar : public wxWindow, public InfoBarView {
   public:
     MyInfoBar(wxWindow *parent, wxWindowID id, const wxPoint &pos, const wxSize &size);
     ~MyInfoBar() override;
@@ -17,7 +19,7 @@ class MyInfoBar : public wxWindow {
     // The hex under the pointer; every text is bytes, none may be null.
     void SetHexInfo(const char *mapId, const char *hexNumber, const char *terrain, const char *hexside,
                     const char *other, const char *road, const char *city, const char *zone,
-                    const char *weather);
+                    const char *weather) override;
 
     // The value fields, for whoever needs to read them back.
     wxStaticText *GetDateField() const { return date; }

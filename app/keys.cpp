@@ -1,6 +1,6 @@
 #include "app/keys.h"
 
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "app/childwindows.h"
 #include "app/mapcalls.h"
 

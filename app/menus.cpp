@@ -1,7 +1,7 @@
 // The main frame's menu bar and which of its items the current phase offers.
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "app/childwindows.h"
-#include "app/commands.h"
+#include "mapview/commands.h"
 #include "app/hxm.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"

@@ -41,7 +41,7 @@ void MyMap::UnselectAllUnits() {
     if (!unitWindow)
         return;
     unitWindow->UnselectAll();
-    unitWindow->Refresh();
+    unitWindow->RefreshList();
 }
 
 void MyMap::ReloadUnitList() {
@@ -51,12 +51,12 @@ void MyMap::ReloadUnitList() {
     unitWindow->Clear();
     if (IsCurHexValid())
         unitWindow->AddUnits(GetSit(cur.x, cur.y)->GetStack());
-    unitWindow->Refresh();
+    unitWindow->RefreshList();
 }
 
 void MyMap::RefreshUnitList() {
     if (unitWindow)
-        unitWindow->Refresh();
+        unitWindow->RefreshList();
 }
 
 void MyMap::ForgetListedCounter(Counter *cnt) {

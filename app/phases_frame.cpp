@@ -3,7 +3,7 @@
 // that show the game state.
 #include "app/hxm.h"
 
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "app/infobar.h"
 #include "app/phases.h"
 #include "dialogs/turnenddlg.h"

@@ -12,14 +12,9 @@
 
 #include <string>
 
-int QScrollEna = 1;
-int QScrollMir = 1;
-int QScrollVel = 4;
 int MakeBackups = 1;
-int ClickToMove = 1;
 int TileSet = 0;
 
-int NationalityFilter = 0xfff;
 
 namespace {
 

@@ -11,15 +11,8 @@
 // Besides those the map view paints by (mapview/paintsettings.h); on
 // (non-zero) or off unless said otherwise. The initial values are the
 // defaults a first start keeps.
-extern int QScrollEna;       // the left button held scrolls the map
-extern int QScrollMir;       // quick scroll moves against the mouse's travel
-extern int QScrollVel;       // quick-scroll speed factor (4)
 extern int MakeBackups;      // a saved scenario's old file becomes a ".bak"
-extern int ClickToMove;      // a click on a reachable hex moves the selection
 extern int TileSet;          // 0 the standard tile set, else the alternative
-
-// Not stored: the main-series nationality groups the unit dialogs offer.
-extern int NationalityFilter;
 
 // The settings file, "hxm.conf" in the user's configuration folder unless
 // another path was set. An empty path goes back to the usual one.

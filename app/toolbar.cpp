@@ -1,9 +1,9 @@
 // The main frame's tool bar: the tools of the current phase.
 #include "app/toolbar.h"
 
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "app/childwindows.h"
-#include "app/commands.h"
+#include "mapview/commands.h"
 #include "app/hxm.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"

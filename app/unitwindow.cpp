@@ -1,7 +1,7 @@
 // The rows of the unit list and the selection of counters.
 #include "app/unitwindow.h"
 
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "app/mapcalls.h"
 #include "mapview/mymap.h"
 #include "model/counter.h"

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "gfx/canvas.h"
+#include "mapview/frameservices.h"
 
 #include <wx/scrolwin.h>
 
@@ -19,7 +20,7 @@ class wxMenu;
 const int UNIT_ROWS = 100;
 const int UNIT_ROW_HEIGHT = 27;
 
-class MyUnitWindow : public wxScrolledWindow {
+class MyUnitWindow : public wxScrolledWindow, public UnitListView {
   public:
     MyUnitWindow(wxWindow *parent, wxWindowID id, const wxPoint &pos, const wxSize &size);
     ~MyUnitWindow() override;
@@ -33,12 +34,12 @@ class MyUnitWindow : public wxScrolledWindow {
     void AddUnit(Counter *cnt);
     // Lists the counters of a chain (a hex's stack, LineSelected) in chain
     // order; what finds no empty row is not listed.
-    void AddUnits(Counter *head);
+    void AddUnits(Counter *head) override;
     // Takes the counter's row out and closes the gap; no repaint.
     void RemoveUnit(Counter *cnt);
     // Empties every row; LineSelected and the stacks stay as they are.
-    void Clear();
-    void RemoveUnselectedUnits();
+    void Clear() override;
+    void RemoveUnselectedUnits() override;
 
     // ---- selecting ----
     // keepRange leaves the movement range as it is shown.
@@ -48,7 +49,8 @@ class MyUnitWindow : public wxScrolledWindow {
     // Selects every row of the side at the controls.
     void SelectAllOwn();
     // Every selected counter back into the selected hex's stack.
-    void UnselectAll();
+    void UnselectAll() override;
+    void RefreshList() override { Refresh(); }
     // Marks the listed rows selected without moving any counter: for
     // counters that are on LineSelected already.
     void MarkAllRowsSelected();

@@ -3,7 +3,7 @@
 // button selects the row alone and opens the popup menu.
 #include "app/unitwindow.h"
 
-#include "app/commands.h"
+#include "mapview/commands.h"
 #include "mapview/mymap.h"
 #include "model/counter.h"
 #include "model/gamestate.h"

@@ -123,7 +123,7 @@ void BM_SaveScenario(benchmark::State &state) {
     if (!theWindow->LoadScenario(scenarioPath.c_str()))
         state.SkipWithError("the scenario did not load");
     for (auto _ : state)
-        if (!theWindow->SaveScenario(savePath.c_str()))
+        if (!theWindow->SaveScenario(savePath.c_str(), 1))
             state.SkipWithError("the scenario was not saved");
     state.SetItemsProcessed(state.iterations() * COUNTERS);
 }

@@ -2,7 +2,7 @@
 // width MySit. Each hex owns its cities and each situation its counters.
 #include "mapview/mymap.h"
 
-#include "app/unitwindow.h"
+#include "mapview/frameservices.h"
 #include "model/hex.h"
 #include "model/sit.h"
 

@@ -1,13 +1,9 @@
 // The mouse on the map: selecting hexes, drag scrolling, the info bar,
 // click-to-move, the popup menu; and the keyboard's moves of the selection.
-#include "app/appstate.h"
-#include "app/commands.h"
-#include "app/hxm.h"
-#include "app/infobar.h"
-#include "app/mapcalls.h"
-#include "app/settings.h"
+#include "mapview/appstate.h"
+#include "mapview/commands.h"
+#include "mapview/frameservices.h"
 #include "mapview/paintsettings.h"
-#include "app/unitwindow.h"
 #include "mapview/mouse.h"
 #include "mapview/mymap.h"
 #include "model/counter.h"
@@ -129,7 +125,7 @@ void MyMap::OnLeftDown(wxMouseEvent &event) {
         if (unitWindow)
             unitWindow->RemoveUnselectedUnits();
         carry = CARRY_TELEPORT;
-        wxGetApp().ClearTeleportMode();
+        Frame().ClearTeleportMode();
     }
 
     UnhiliteHex();
@@ -161,7 +157,7 @@ void MyMap::WalkPath(const std::string &path) {
     pathWalking = 1;
     for (auto letter = path.rbegin(); letter != path.rend(); ++letter)
         MoveUnits(replay2dir(*letter));
-    MapShowMoveRange(this, 0);
+    ShowMoveRange(0);
     pathWalking = 0;
     UpdateHexStack(start.x, start.y);
     PaintHex(start.x, start.y);

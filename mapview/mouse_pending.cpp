@@ -10,3 +10,6 @@ void MyMap::ShowPathPreview(int, int) {}
 void MyMap::ErasePathPreview() {}
 int MyMap::HasInterception(int, int) const { return 0; }
 int MyMap::CalcHexAA(int, int) const { return 0; }
+void MyMap::ShowMoveRange(int) {}
+void MyMap::ClearMoveRange() {}
+void MyMap::UpdatePaths() {}

@@ -1,5 +1,5 @@
 // The map's popup menu: the commands that fit the clicked hex and the phase.
-#include "app/commands.h"
+#include "mapview/commands.h"
 #include "mapview/mouse.h"
 #include "mapview/mymap.h"
 #include "model/gamestate.h"

@@ -15,7 +15,7 @@
 #include "gfx/canvas.h"
 #include "mapview/mappens.h"
 #include "model/tec.h"
-#include "rules/crt.h"
+#include "model/crt.h"
 
 #include <wx/region.h>
 #include <wx/scrolwin.h>
@@ -29,8 +29,8 @@ class Counter;
 class MyUnit;
 class MyHex;
 class MySit;
-class MyUnitWindow;
-class MyInfoBar;
+class UnitListView;
+class InfoBarView;
 class TokenReader;
 class wxMenu;
 class wxTimer;
@@ -77,8 +77,8 @@ class MyMap : public wxScrolledWindow {
     MyHex *GetHex(int c, int r) const;
     MySit *GetSit(int c, int r) const;
 
-    void SetUnitWindow(MyUnitWindow *w) { unitWindow = w; }
-    void SetInfoBar(MyInfoBar *b) { infoBar = b; }
+    void SetUnitWindow(UnitListView *w) { unitWindow = w; }
+    void SetInfoBar(InfoBarView *b) { infoBar = b; }
     void SetMovementMode(int mode) { movementMode = mode; }
 
     // ---- geometry (view positions are map pixels from the client area's
@@ -130,14 +130,15 @@ class MyMap : public wxScrolledWindow {
     // Moves the progress bar on after a row of `rows` was read.
     void ProgressRow(int row, int rows);
 
-    // ---- scenario file (model/scenario*.cpp) ----
+    // ---- scenario file (mapview/scenario*.cpp) ----
     // Reads a scenario, replacing the game in play once its header is
     // accepted: 1 on success. A failed read leaves no name to save under.
     int LoadScenario(const char *path);
     // Writes the scenario to `path` (Save As) or, with null, under its
     // stored name. The old file is replaced only by a complete, checked
-    // write: 1 on success, 0 after a message.
-    int SaveScenario(const char *path);
+    // write: 1 on success, 0 after a message. With makeBackup the file it
+    // replaces is kept as its ".bak" first.
+    int SaveScenario(const char *path, int makeBackup);
     // Copies the hex situations of a scenario file into the map at a column
     // and row offset (either may be negative): 1 when inserted.
     int InsertScenario(const char *path, int dc, int dr);
@@ -405,6 +406,11 @@ class MyMap : public wxScrolledWindow {
     void ErasePathPreview();
     int HasInterception(int c, int r) const;
     int CalcHexAA(int c, int r) const;
+    // The movement range of the selection; keep leaves the range shown.
+    void ShowMoveRange(int keep);
+    void ClearMoveRange();
+    // Draws the paths of the selected units again.
+    void UpdatePaths();
     // ==== end of mouse and keyboard ====
 
     // ---- fields ----
@@ -433,8 +439,8 @@ class MyMap : public wxScrolledWindow {
     MapBitmaps *bitmaps = nullptr;  // the map symbol, hexside, marker and image bitmaps
 
   protected:
-    MyUnitWindow *unitWindow = nullptr;
-    MyInfoBar *infoBar = nullptr;
+    UnitListView *unitWindow = nullptr;
+    InfoBarView *infoBar = nullptr;
 
   private:
     // ---- phase work and the unit list ----

@@ -8,3 +8,7 @@ int GrayHexes = 1;
 int ShowMpsOnMap = 0;
 int ShowAxisAtt = 1;
 int ShowAlliedAtt = 1;
+int QScrollEna = 1;
+int QScrollMir = 1;
+int QScrollVel = 4;
+int ClickToMove = 1;

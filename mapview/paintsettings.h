@@ -1,5 +1,5 @@
-// The user settings the map view reads when it paints and when it sums a
-// stack. They are kept in the settings store by the main window; these are
+// The user settings the map view reads when it paints, when it sums a
+// stack and when it follows the mouse. They are kept in the settings store by the main window; these are
 // the values of a fresh start.
 #pragma once
 
@@ -18,3 +18,11 @@ extern int ShowMpsOnMap;
 // A hex of that side shows the attack strength of its stack (else defence).
 extern int ShowAxisAtt;
 extern int ShowAlliedAtt;
+
+// The left button held scrolls the map; mirrored, it moves against the
+// mouse's travel; the speed is a factor of the mouse's travel.
+extern int QScrollEna;
+extern int QScrollMir;
+extern int QScrollVel;
+// A click on a reachable hex moves the selection there.
+extern int ClickToMove;

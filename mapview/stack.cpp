@@ -2,7 +2,7 @@
 // the recalculation of the whole map.
 #include "mapview/mymap.h"
 
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "mapview/paintsettings.h"
 #include "model/counter.h"
 #include "model/gamestate.h"

@@ -3,7 +3,7 @@
 
 #include "gfx/canvas.h"
 #include "model/counterdraw.h"
-#include "model/counterfont.h"
+#include "art/counterfont.h"
 #include "model/nationalities.h"
 #include "model/texttoken.h"
 

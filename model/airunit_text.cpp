@@ -2,7 +2,7 @@
 #include "model/airunit.h"
 
 #include "model/nationalities.h"
-#include "rules/missions.h"
+#include "model/missions.h"
 
 #include <cstdio>
 

@@ -1,5 +1,7 @@
 #include "model/datafile.h"
 
+#include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <strings.h>
 #include <unistd.h>
@@ -26,4 +28,21 @@ std::string DataFilePath(const std::string &name) {
 
 bool IsPlainFileName(const std::string &name) {
     return name.find_first_of("/\\") == std::string::npos && name.find("..") == std::string::npos;
+}
+
+const char *path2filename(const char *path) {
+    static char buffer[300];
+    if (!path)
+        path = "";
+    // The separator is looked for in the whole path, so a path longer than
+    // the buffer still yields its own file name.
+    const char *name = path;
+    for (size_t i = strlen(path); i-- > 1;) {
+        if (path[i] == '\\' || path[i] == '/') {
+            name = path + i + 1;
+            break;
+        }
+    }
+    snprintf(buffer, sizeof buffer, "%s", name);
+    return buffer;
 }

@@ -13,3 +13,8 @@ std::string DataFilePath(const std::string &name);
 // A data file name read from a file is a bare file name: one with a folder
 // part (either separator) or ".." is refused and treated as missing.
 bool IsPlainFileName(const std::string &name);
+
+// The file-name part of a path: the text after its last '\' or '/' (the
+// first character never counts as one), or the whole path. The result lives
+// in a buffer that the next call overwrites.
+const char *path2filename(const char *path);

@@ -2,9 +2,9 @@
 #include "model/hit.h"
 
 #include "gfx/canvas.h"
-#include "mapview/resources.h"
+#include "art/counterart.h"
 #include "model/counterdraw.h"
-#include "model/counterfont.h"
+#include "art/counterfont.h"
 #include "model/texttoken.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include "model/misc.h"
 
 #include "gfx/canvas.h"
-#include "mapview/resources.h"
+#include "art/counterart.h"
 #include "model/counterdraw.h"
 #include "model/texttoken.h"
 

@@ -1,7 +1,7 @@
 #include "model/note.h"
 
 #include "gfx/canvas.h"
-#include "mapview/resources.h"
+#include "art/counterart.h"
 #include "model/counterdraw.h"
 #include "model/countertoken.h"
 #include "model/gamestate.h"

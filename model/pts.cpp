@@ -2,7 +2,7 @@
 
 #include "gfx/canvas.h"
 #include "model/counterdraw.h"
-#include "model/counterfont.h"
+#include "art/counterfont.h"
 #include "model/countertoken.h"
 #include "model/gamestate.h"
 #include "model/texttoken.h"

@@ -2,7 +2,7 @@
 // silhouettes of the ships and the strength texts of the fleets.
 #include "model/ship.h"
 
-#include "mapview/resources.h"
+#include "art/counterart.h"
 
 #include <cstdio>
 

@@ -3,9 +3,9 @@
 #include "model/ship.h"
 
 #include "gfx/canvas.h"
-#include "mapview/resources.h"
+#include "art/counterart.h"
 #include "model/counterdraw.h"
-#include "model/counterfont.h"
+#include "art/counterfont.h"
 #include "model/nationalities.h"
 #include "model/texttoken.h"
 

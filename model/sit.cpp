@@ -4,7 +4,7 @@
 #include "model/gamestate.h"
 #include "model/rulevalues.h"
 #include "model/sitkinds.h"
-#include "rules/aec.h"
+#include "model/aec.h"
 
 #include <wx/msgdlg.h>
 

@@ -3,7 +3,7 @@
 #include "model/texttoken.h"
 
 #include "gfx/canvas.h"
-#include "mapview/glyphfont.h"
+#include "art/glyphfont.h"
 
 #include <cstdio>
 

@@ -1,6 +1,6 @@
 // The ground unit's 28 x 27 counter picture in its nationality's colours.
 #include "gfx/canvas.h"
-#include "mapview/resources.h"
+#include "art/counterart.h"
 #include "model/gamestate.h"
 #include "model/nationalities.h"
 #include "model/rulevalues.h"

@@ -6,9 +6,9 @@
 // missing, so the user's real settings are never read or written.
 #pragma once
 
-#include "app/appstate.h"
+#include "mapview/appstate.h"
 #include "app/childwindows.h"
-#include "app/commands.h"
+#include "mapview/commands.h"
 #include "app/hxm.h"
 #include "app/settings.h"
 #include "common/hxmtest.h"

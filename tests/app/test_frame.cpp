@@ -2,6 +2,8 @@
 // file name of a path.
 #include "framefixture.h"
 
+#include "model/datafile.h"
+
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>

@@ -1,7 +1,7 @@
 // The about box from the frame's About command.
 #include "dlgexpect.h"
 
-#include "app/commands.h"
+#include "mapview/commands.h"
 #include "app/hxm.h"
 #include "dialogs/aboutdlg.h"
 #include "model/gamestate.h"

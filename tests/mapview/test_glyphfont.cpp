@@ -1,7 +1,7 @@
 // The built-in glyph font: which slots hold what, and the glyphs' shape.
 #include "common/hxmtest.h"
 #include "gfx/canvas.h"
-#include "mapview/glyphfont.h"
+#include "art/glyphfont.h"
 
 #include <string>
 

@@ -5,8 +5,8 @@
 
 #include "../model/sitcounters.h"
 
-#include "app/appstate.h"
-#include "app/commands.h"
+#include "mapview/appstate.h"
+#include "mapview/commands.h"
 #include "app/infobar.h"
 #include "app/settings.h"
 #include "mapview/paintsettings.h"

@@ -4,7 +4,7 @@
 
 #include "../model/sitcounters.h"
 
-#include "app/commands.h"
+#include "mapview/commands.h"
 #include "mapview/mouse.h"
 #include "mapview/mymap.h"
 #include "model/gamestate.h"

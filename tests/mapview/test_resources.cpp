@@ -5,7 +5,7 @@
 
 #include "gfx/canvas.h"
 #include "mapview/bitmapcheck.h"
-#include "mapview/glyphfont.h"
+#include "art/glyphfont.h"
 #include "mapview/mappens.h"
 #include "mapview/resources.h"
 #include "mapview/tilepaths.h"

@@ -6,7 +6,7 @@
 #include "common/hxmtest.h"
 #include "gfx/canvas.h"
 #include "gfx/canvastest.h"
-#include "mapview/glyphfont.h"
+#include "art/glyphfont.h"
 #include "mapview/resources.h"
 #include "model/counter.h"
 #include "model/nationalities.h"

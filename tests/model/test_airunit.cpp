@@ -3,7 +3,7 @@
 
 #include "model/airunit.h"
 #include "model/tokenreader.h"
-#include "rules/missions.h"
+#include "model/missions.h"
 
 #include <cstring>
 

@@ -2,7 +2,7 @@
 #include "countertest.h"
 
 #include "model/airunit.h"
-#include "model/counterfont.h"
+#include "art/counterfont.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The marker pictures, read back pixel by pixel.
 #include "countertest.h"
 
-#include "model/counterfont.h"
+#include "art/counterfont.h"
 #include "model/hit.h"
 #include "model/misc.h"
 #include "model/pts.h"

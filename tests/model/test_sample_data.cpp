@@ -9,7 +9,7 @@
 #include "model/gamestate.h"
 #include "model/hex.h"
 #include "model/sit.h"
-#include "rules/crt.h"
+#include "model/crt.h"
 
 #include <wx/filefn.h>
 

@@ -3,6 +3,8 @@
 // file and the tables named by a file are checked.
 #include "scenariofixture.h"
 
+#include "app/settings.h"
+
 #include "mapview/mymap.h"
 #include "model/gamestate.h"
 #include "model/hex.h"
@@ -63,12 +65,12 @@ TEST_F(ScenarioTest, SampleGameRoundTripIsByteIdentical) {
     const std::string first = Fingerprint();
 
     const std::string a = PathOf("a.scn"), b = PathOf("b.scn");
-    ASSERT_EQ(map->SaveScenario(a.c_str()), 1);
+    ASSERT_EQ(map->SaveScenario(a.c_str(), MakeBackups), 1);
     EXPECT_EQ(map->scenarioFileName, a);
     // Everything that was read is back after reading what was written.
     ASSERT_EQ(LoadAnswering(a), 1);
     EXPECT_EQ(Fingerprint(), first);
-    ASSERT_EQ(map->SaveScenario(b.c_str()), 1);
+    ASSERT_EQ(map->SaveScenario(b.c_str(), MakeBackups), 1);
     const std::string textA = Slurp(a), textB = Slurp(b);
     EXPECT_GT(textA.size(), 10000u);
     EXPECT_TRUE(textA == textB) << "the second save differs from the first";
@@ -125,7 +127,7 @@ TEST_F(ScenarioTest, EveryValueReachesItsPlace) {
 TEST_F(ScenarioTest, SetupModeSavesThePhaseItLeft) {
     Phase = PHASE_SETUP;
     SetupSavedPhase = PHASE_MOVEMENT;
-    ASSERT_EQ(map->SaveScenario(PathOf("setup.scn").c_str()), 1);
+    ASSERT_EQ(map->SaveScenario(PathOf("setup.scn").c_str(), MakeBackups), 1);
     const std::string text = ReadText("setup.scn");
     EXPECT_EQ(text.substr(0, text.find('\n')), "HXM/SCN:09.00 2 3 - 0 0 0 0 8") << "map name of an empty game";
 }

@@ -102,7 +102,7 @@ TEST_F(ScenarioTest, SaveAsNamesTheGameAndBacksUpOnlyLaterSaves) {
     MakeBackups = 1;
     const std::string path = PathOf("game.scn");
     map->modified = 1;
-    ASSERT_EQ(map->SaveScenario(path.c_str()), 1);
+    ASSERT_EQ(map->SaveScenario(path.c_str(), MakeBackups), 1);
     EXPECT_EQ(map->scenarioNamed, 1);
     EXPECT_EQ(map->scenarioFileName, path);
     EXPECT_EQ(map->modified, 0);
@@ -118,14 +118,14 @@ TEST_F(ScenarioTest, SaveAsNamesTheGameAndBacksUpOnlyLaterSaves) {
     fputs("decoy", decoy);
     fclose(decoy);
     Year = 44;
-    ASSERT_EQ(map->SaveScenario(nullptr), 1);
+    ASSERT_EQ(map->SaveScenario(nullptr, MakeBackups), 1);
     EXPECT_EQ(ReadText("game.bak"), first);
     EXPECT_NE(ReadText("game.scn"), first);
     EXPECT_FALSE(Exists(PathOf("elsewhere/game.bak")));
 
     MakeBackups = 0;
     remove(PathOf("game.bak").c_str());
-    ASSERT_EQ(map->SaveScenario(nullptr), 1);
+    ASSERT_EQ(map->SaveScenario(nullptr, MakeBackups), 1);
     EXPECT_FALSE(Exists(PathOf("game.bak")));
     MakeBackups = 1;
 }
@@ -133,16 +133,16 @@ TEST_F(ScenarioTest, SaveAsNamesTheGameAndBacksUpOnlyLaterSaves) {
 TEST_F(ScenarioTest, FailedBackupIsReportedAndTheSaveGoesOn) {
     MakeBackups = 1;
     const std::string path = PathOf("game.scn");
-    ASSERT_EQ(map->SaveScenario(path.c_str()), 1);
+    ASSERT_EQ(map->SaveScenario(path.c_str(), MakeBackups), 1);
     mkdir(PathOf("game.bak").c_str(), 0755);  // a folder where the backup would go
-    wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario(nullptr), 1),
+    wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario(nullptr, MakeBackups), 1),
                   ExpectMessage("Failed to create backup file, error 21", "HXM", wxOK, wxID_OK));
 }
 
 TEST_F(ScenarioTest, NoNameToSaveUnder) {
     map->scenarioNamed = 0;
     map->scenarioFileName = PathOf("stale.scn");
-    wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario(nullptr), 0),
+    wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario(nullptr, MakeBackups), 0),
                   ExpectMessage("Somehow no file name was defined!", "HXM", wxOK, wxID_OK));
     EXPECT_FALSE(Exists(PathOf("stale.scn")));
 }
@@ -150,7 +150,7 @@ TEST_F(ScenarioTest, NoNameToSaveUnder) {
 TEST_F(ScenarioTest, FailedSaveLeavesTheOldFileWhole) {
     MakeBackups = 0;
     const std::string path = PathOf("game.scn");
-    ASSERT_EQ(map->SaveScenario(path.c_str()), 1);
+    ASSERT_EQ(map->SaveScenario(path.c_str(), MakeBackups), 1);
     const std::string old = ReadText("game.scn");
     Year = 44;
     map->modified = 1;
@@ -158,14 +158,14 @@ TEST_F(ScenarioTest, FailedSaveLeavesTheOldFileWhole) {
     if (geteuid() != 0) {
         // A folder the user may not write into.
         chmod(dir.c_str(), 0555);
-        wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario(nullptr), 0),
+        wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario(nullptr, MakeBackups), 0),
                       ExpectMessage("Couldn't open file \"" + path + "\"!\n\nSave aborted.", "HXM", wxOK, wxID_OK));
         chmod(dir.c_str(), 0755);
         EXPECT_EQ(ReadText("game.scn"), old);
         EXPECT_EQ(map->modified, 1);
     }
     // A file system no one may write into, whoever runs the test.
-    wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario("/proc/game.scn"), 0),
+    wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario("/proc/game.scn", MakeBackups), 0),
                   ExpectMessage("Couldn't open file \"/proc/game.scn\"!\n\nSave aborted.", "HXM", wxOK, wxID_OK));
     EXPECT_EQ(map->modified, 1);
 
@@ -175,7 +175,7 @@ TEST_F(ScenarioTest, FailedSaveLeavesTheOldFileWhole) {
     FILE *inside = fopen(PathOf("taken.scn/keep").c_str(), "w");
     fclose(inside);
     const std::string taken = PathOf("taken.scn");
-    wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario(taken.c_str()), 0),
+    wxTEST_DIALOG(EXPECT_EQ(map->SaveScenario(taken.c_str(), MakeBackups), 0),
                   ExpectMessage("Couldn't write file \"" + taken + "\" (error 21)!\n\nSave aborted.", "HXM", wxOK,
                                 wxID_OK));
     EXPECT_TRUE(Exists(PathOf("taken.scn/keep")));
@@ -186,9 +186,9 @@ TEST_F(ScenarioTest, FailedSaveLeavesTheOldFileWhole) {
 
 TEST_F(ScenarioTest, SavedFileKeepsItsPermissions) {
     const std::string path = PathOf("game.scn");
-    ASSERT_EQ(map->SaveScenario(path.c_str()), 1);
+    ASSERT_EQ(map->SaveScenario(path.c_str(), MakeBackups), 1);
     chmod(path.c_str(), 0640);
-    ASSERT_EQ(map->SaveScenario(nullptr), 1);
+    ASSERT_EQ(map->SaveScenario(nullptr, MakeBackups), 1);
     struct stat st;
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);

@@ -1,7 +1,7 @@
 // The ship's and the fleet's counter pictures, read back pixel by pixel.
 #include "countertest.h"
 
-#include "model/counterfont.h"
+#include "art/counterfont.h"
 #include "model/ship.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Text tokens of the scenario file and the strength texts in the glyph font.
 #include "common/hxmtest.h"
 #include "gfx/canvas.h"
-#include "mapview/glyphfont.h"
+#include "art/glyphfont.h"
 #include "model/texttoken.h"
 
 #include <cstring>

@@ -1,7 +1,7 @@
 #include "unitfixture.h"
 
 #include "gfx/canvas.h"
-#include "mapview/glyphfont.h"
+#include "art/glyphfont.h"
 #include "mapview/resources.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"

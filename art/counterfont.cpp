@@ -1,4 +1,4 @@
-#include "model/counterfont.h"
+#include "art/counterfont.h"
 
 #include <wx/font.h>
 

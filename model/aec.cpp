@@ -1,4 +1,4 @@
-#include "rules/aec.h"
+#include "model/aec.h"
 
 #include "model/rulevalues.h"
 

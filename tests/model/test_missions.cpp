@@ -1,7 +1,7 @@
 // Mission names, escorts included.
 #include "common/hxmtest.h"
 
-#include "rules/missions.h"
+#include "model/missions.h"
 
 #include <string>
 

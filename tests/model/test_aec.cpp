@@ -1,7 +1,7 @@
 #include "common/hxmtest.h"
 
 #include "model/rulevalues.h"
-#include "rules/aec.h"
+#include "model/aec.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // keep the table in use.
 #include "common/hxmtest.h"
 #include "common/tempfiles.h"
-#include "rules/crt.h"
+#include "model/crt.h"
 
 #include <string>
 #include <vector>

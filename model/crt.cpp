@@ -1,4 +1,4 @@
-#include "rules/crt.h"
+#include "model/crt.h"
 
 #include "model/datafile.h"
 #include "model/hxmmessage.h"

@@ -1,7 +1,7 @@
 // The built-in combat results table, lookup by odds and die, and the table
 // as View CRT shows it.
 #include "common/hxmtest.h"
-#include "rules/crt.h"
+#include "model/crt.h"
 
 #include <cstdlib>
 #include <string>

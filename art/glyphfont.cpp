@@ -1,6 +1,6 @@
 // The built-in bitmap font of counter strengths: digits, the minus sign and
 // capitals, 7 pixels high, black ink on white.
-#include "mapview/glyphfont.h"
+#include "art/glyphfont.h"
 
 #include "gfx/canvas.h"
 

@@ -2,6 +2,7 @@
 // over the old file in one checked step, so a failed save never leaves half
 // a game where the old one was.
 #include "mapview/mymap.h"
+#include "model/datafile.h"
 #include "model/gamestate.h"
 #include "model/hexline.h"
 #include "model/hxmmessage.h"
@@ -10,9 +11,7 @@
 #include "model/scenario.h"
 #include "model/sit.h"
 
-#include "app/hxm.h"
-#include "app/settings.h"
-#include "app/unitwindow.h"
+#include "mapview/frameservices.h"
 
 #include <wx/msgdlg.h>
 
@@ -85,7 +84,7 @@ void WriteScenario(std::ostream &out, const ScenarioImage &s) {
     out << "Prolog>\nChecksum 0\n<Prolog\n";
 }
 
-int MyMap::SaveScenario(const char *path) {
+int MyMap::SaveScenario(const char *path, int makeBackup) {
     // Save As: the new file has no older version of this game to back up.
     if (path)
         scenarioNamed = 0;
@@ -96,7 +95,7 @@ int MyMap::SaveScenario(const char *path) {
     const std::string target = path ? std::string(path) : scenarioFileName;
 
     // The backup is the file this save is about to replace.
-    if (scenarioNamed && MakeBackups) {
+    if (scenarioNamed && makeBackup) {
         if (int e = CopyFileBytes(target, bakname(target)))
             ShowHxmMessage(StrPrintf("Failed to create backup file, error %d", e), 0);
     }
@@ -143,9 +142,7 @@ int MyMap::SaveScenario(const char *path) {
     if (!scenarioNamed) {
         scenarioFileName = target;
         scenarioNamed = 1;
-        if (MyApp *app = dynamic_cast<MyApp *>(wxApp::GetInstance()))
-            if (MyFrame *frame = app->GetFrame())
-                frame->SetFileName(target.c_str());
+        Frame().SetFileName(target.c_str());
     }
     return 1;
 }

@@ -12,5 +12,7 @@ extern int TeleportMode;
 // Set while a dialog or prompt that takes typed text is open: the
 // application's key handler then leaves every key to it.
 extern int DialogActive;
+// The main-series nationality groups the unit dialogs offer.
+extern int NationalityFilter;
 
 enum { MOVE_TACTICAL = 0, MOVE_ADMINISTRATIVE = 1, MOVE_STRATEGIC_RAIL = 2 };

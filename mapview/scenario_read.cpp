@@ -10,7 +10,7 @@
 #include "model/replpool.h"
 #include "model/rulevalues.h"
 #include "model/scenario.h"
-#include "model/scenario_read.h"
+#include "mapview/scenario_read.h"
 #include "model/sit.h"
 #include "model/tokenreader.h"
 

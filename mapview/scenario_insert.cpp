@@ -4,7 +4,7 @@
 #include "model/hexline.h"
 #include "model/counter.h"
 #include "model/hxmmessage.h"
-#include "model/scenario_read.h"
+#include "mapview/scenario_read.h"
 #include "model/sit.h"
 #include "model/tokenreader.h"
 

@@ -1,4 +1,4 @@
-#include "rules/missions.h"
+#include "model/missions.h"
 
 #include <cstdio>
 
