@@ -61,13 +61,8 @@ void MyMap::RefreshUnitList() {
 
 void MyMap::ForgetListedCounter(Counter *cnt) {
     if (unitWindow) {
-        unitWindow->UnselectUnit(cnt, 1);
-        for (int i = 0; i < unitWindow->GetRowCount(); ++i)
-            if (unitWindow->GetRowCounter(i) == cnt) {
-                unitWindow->RemoveUnit(cnt);
-                unitWindow->PaintRows();
-                break;
-            }
+        unitWindow->UnselectUnit(cnt);
+        unitWindow->ForgetUnit(cnt);
     }
     // Without a list to put it back, the counter only leaves the selection.
     Counter *prev = nullptr;
@@ -84,5 +79,5 @@ void MyMap::ForgetListedCounter(Counter *cnt) {
 
 void MyMap::UnselectListedCounter(Counter *cnt) {
     if (unitWindow)
-        unitWindow->UnselectUnit(cnt, 1);
+        unitWindow->UnselectUnit(cnt);
 }

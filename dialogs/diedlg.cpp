@@ -1,10 +1,11 @@
 #include "dialogs/diedlg.h"
 
 #include "dialogs/dlgprotocol.h"
+#include "mapview/appstate.h"
 #include "model/cnumeric.h"
 #include "model/hxmmessage.h"
 #include "rules/combat.h"
-#include "rules/crt.h"
+#include "model/crt.h"
 
 #include <wx/bitmap.h>
 #include <wx/radiobut.h>
@@ -149,7 +150,8 @@ DieDlg::DieDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Resolve Combat") 
     FinishDialogLayout(this, top);
 }
 
-DieDlg::~DieDlg() {}
+// Keys typed into the fields are the fields': no main-window command.
+DieDlg::~DieDlg() { DialogActive = 0; }
 
 void DieDlg::OnInitDialog(wxInitDialogEvent &) {
     const struct {
@@ -170,6 +172,7 @@ void DieDlg::OnInitDialog(wxInitDialogEvent &) {
     // used.
     computerButton->SetValue(true);
     EnableDieField(!computerButton->GetValue());
+    DialogActive = 1;
     Recalculate();
 }
 

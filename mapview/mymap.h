@@ -384,6 +384,16 @@ class MyMap : public wxScrolledWindow {
     int AskCombatDie(const CombatTotals &totals, int dieMod, CombatDieChoice *choice);
     // ==== end of the combat die dialog ====
 
+    // ==== air support points (rules/airpoints.cpp) ====
+    // An interceptor over a hex marked as an air target; the selection
+    // counts for `cur`.
+    int HasInterception(int c, int r) const;
+    // Ground support and defensive air support points of the hex, the
+    // selection counted for `cur`; 0 off the map.
+    float CalcGSPoints(int c, int r) const;
+    float CalcDASPoints(int c, int r) const;
+    // ==== end of air support points ====
+
     // ==== mouse and keyboard on the map (mapview/mouse*.cpp) ====
     void OnMotion(wxMouseEvent &event);
     // The map search selects a found hex with a left press of its own.
@@ -404,7 +414,6 @@ class MyMap : public wxScrolledWindow {
     void MoveUnits(int dir);
     void ShowPathPreview(int c, int r);
     void ErasePathPreview();
-    int HasInterception(int c, int r) const;
     int CalcHexAA(int c, int r) const;
     // The movement range of the selection; keep leaves the range shown.
     void ShowMoveRange(int keep);

@@ -3,7 +3,7 @@
 // as terrain and weather let them work, and the engineer bonus. Also the
 // points of the attack and defence status markers.
 #include "mapview/mymap.h"
-#include "rules/aec.h"
+#include "model/aec.h"
 #include "rules/combat.h"
 
 #include "model/gamestate.h"

@@ -3,7 +3,7 @@
 // Resolve Combat dialog, with a report note left in the hex.
 #include "mapview/mymap.h"
 #include "rules/combat.h"
-#include "rules/crt.h"
+#include "model/crt.h"
 #include "rules/dice.h"
 
 #include "model/gamestate.h"
@@ -11,7 +11,7 @@
 #include "model/note.h"
 #include "model/sit.h"
 #include "model/unittypes.h"
-#include "rules/missions.h"
+#include "model/missions.h"
 
 #include <wx/msgdlg.h>
 

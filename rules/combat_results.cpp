@@ -3,7 +3,7 @@
 // units as the AutoDE, AutoDH and AutoDR rules choose.
 #include "mapview/mymap.h"
 #include "rules/combat.h"
-#include "rules/crt.h"
+#include "model/crt.h"
 
 #include "model/gamestate.h"
 #include "model/hex.h"

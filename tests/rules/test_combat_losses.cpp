@@ -9,7 +9,7 @@
 #include "model/ship.h"
 #include "model/sit.h"
 #include "rules/combat.h"
-#include "rules/missions.h"
+#include "model/missions.h"
 
 #include <vector>
 

@@ -9,7 +9,7 @@
 #include "model/pts.h"
 #include "model/rulevalues.h"
 #include "model/sit.h"
-#include "rules/aec.h"
+#include "model/aec.h"
 #include "rules/combat.h"
 
 #include <string>

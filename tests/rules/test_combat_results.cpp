@@ -12,7 +12,7 @@
 #include "model/ship.h"
 #include "model/sit.h"
 #include "rules/combat.h"
-#include "rules/crt.h"
+#include "model/crt.h"
 
 #include <cstdlib>
 
