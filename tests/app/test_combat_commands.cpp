@@ -28,19 +28,11 @@ class CombatCommandTest : public FrameTest {
         Year = 41;
         Month = 11;
         Turn = 2;
-        ClearPools();
     }
     void TearDown() override {
         if (list)
             list->UnselectAll();
-        ClearPools();
         FrameTest::TearDown();
-    }
-    static void ClearPools() {
-        for (int s = 0; s < 2; ++s) {
-            ReplPools[s].Clear();
-            AirReplPools[s].Clear();
-        }
     }
     static MyUnit *Unit(int attack, int side = SIDE_AXIS) {
         auto *u = new MyUnit;
@@ -52,13 +44,9 @@ class CombatCommandTest : public FrameTest {
         u->SetMA(6);
         return u;
     }
-    // Puts the counters into the hex, selects the hex and every row.
+    // Lists the hex and selects every row.
     void SelectAll(int c, int r, const std::vector<Counter *> &counters) {
-        for (Counter *cnt : counters)
-            map->InsertUnit(c, r, cnt);
-        cur = wxPoint(c, r);
-        list->Clear();
-        list->AddUnits(map->GetSit(c, r)->GetStack());
+        ListHex(c, r, counters);
         for (int i = 0; i < list->GetRowCount(); ++i)
             list->SelectRow(i, 1);
     }
@@ -67,10 +55,6 @@ class CombatCommandTest : public FrameTest {
             if (list->GetRowCounter(i) == cnt)
                 return true;
         return false;
-    }
-    void Send(int id) {
-        wxCommandEvent ev(wxEVT_MENU, id);
-        frame->GetEventHandler()->ProcessEvent(ev);
     }
 
     MyUnitWindow *list = nullptr;

@@ -2,11 +2,14 @@
 // the refusals, the information text, the die, the report note, the owner
 // and the marks of the hex.
 #include "common/mapwindow.h"
+#include "common/messagelog.h"
 #include "dialogs/diedlg.h"
 #include "tests/dialogs/dlgexpect.h"
 
 #include "mapview/mymap.h"
+#include "model/airunit.h"
 #include "model/gamestate.h"
+#include "model/missions.h"
 #include "model/hex.h"
 #include "model/note.h"
 #include "model/replpool.h"
@@ -45,13 +48,10 @@ class ResolveCombatTest : public MapWindowTest {
         Month = 5;
         Turn = 1;
         AutoDE = AutoDR = AutoDH = 0;
-        for (int s = 0; s < 2; ++s)
-            ReplPools[s].Clear();
+        DASMode = 0;  // halved by terrain only
     }
     void TearDown() override {
         cur = wxPoint(-1, -1);
-        for (int s = 0; s < 2; ++s)
-            ReplPools[s].Clear();
         MapWindowTest::TearDown();
     }
     static MyUnit *Unit(int attack, int defence, int side) {
@@ -88,6 +88,15 @@ class ResolveCombatTest : public MapWindowTest {
             dynamic_cast<wxTextCtrl *>(d->FindWindow(ID_DIE_ROLL))->SetValue(die);
             return wxID_OK;
         });
+    }
+    MyAirUnit *AddPlane(int mission, int tactical, int side) {
+        auto *plane = new MyAirUnit;
+        plane->SetSide(side);
+        plane->SetTacticalBombing(tactical);
+        plane->SetFlying(1);
+        plane->SetOrders(mission);
+        map->InsertUnit(TC, TR, plane);
+        return plane;
     }
     MyNote *Report() {
         for (Counter *k = map->GetSit(TC, TR)->GetStack(); k; k = k->GetNext())
@@ -193,6 +202,58 @@ TEST_F(ResolveCombatTest, ReactionCombat) {
     EXPECT_EQ(defender, ReplPools[SIDE_AXIS].GetUnit(0));
     EXPECT_EQ(SIDE_ALLIED, map->GetSit(TC, TR)->GetOwner());
     EXPECT_EQ(0, map->GetSit(TC, TR)->IsTarget());
+}
+
+// Planes over the target: ground support and defensive air support,
+// halved in mud and snow; the weather's die modifier with them.
+TEST_F(ResolveCombatTest, AirSupportByWeather) {
+    struct Case {
+        int weather;
+        const char *gs, *das, *modifier;
+    } cases[] = {
+        {WEATHER_CLEAR, "4.00", "2.00", "Die modifier: 0 (Hex: 0)"},
+        {WEATHER_MUD, "2.00", "1.00", "Die modifier: -2 (Hex: -2)"},
+        {WEATHER_SNOW, "2.00", "1.00", "Die modifier: -1 (Hex: -1)"},
+        {WEATHER_WINTER, "4.00", "2.00", "Die modifier: -1 (Hex: -1)"},
+    };
+    Battle(10, 3);
+    AddPlane(MISSION_GROUND_SUPPORT, 4, SIDE_AXIS);
+    AddPlane(MISSION_DAS, 2, SIDE_ALLIED);
+    for (const Case &k : cases) {
+        Weather[0] = k.weather;
+        MessageLog log;
+        map->CmCombatInfo();
+        ASSERT_EQ(1u, log.shown.size());
+        const std::string &text = log.shown[0];
+        EXPECT_NE(std::string::npos, text.find(std::string("Attacker strength:\t10.00\nAir support:\t") + k.gs))
+            << text;
+        EXPECT_NE(std::string::npos, text.find(std::string("Defender strength:\t3.00\nAir support:\t") + k.das))
+            << text;
+        EXPECT_NE(std::string::npos, text.find(k.modifier)) << text;
+    }
+}
+
+// Ground support and defensive air support end with the combat; other
+// missions over the hex keep it marked as an air target.
+TEST_F(ResolveCombatTest, MissionsEndWithTheCombat) {
+    Battle(10, 3);
+    MyAirUnit *gs = AddPlane(MISSION_GROUND_SUPPORT, 1, SIDE_AXIS);
+    MyAirUnit *das = AddPlane(MISSION_DAS, 1, SIDE_ALLIED);
+    MyAirUnit *bomber = AddPlane(MISSION_HARASSMENT, 1, SIDE_AXIS);
+    for (int keep = 1; keep >= 0; --keep) {
+        map->GetSit(TC, TR)->SetTarget(1);
+        map->GetSit(TC, TR)->SetAirTarget(1);
+        gs->SetOrders(MISSION_GROUND_SUPPORT);
+        das->SetOrders(MISSION_DAS);
+        bomber->SetOrders(keep ? MISSION_HARASSMENT : MISSION_NONE);
+        // 11 against 4.
+        wxTEST_DIALOG(map->ResolveCombat(0), TypedDie("1"),
+                      ExpectMessage("Die roll: 1\nCombat result: AR", "HXM", wxOK, wxID_OK));
+        EXPECT_EQ(MISSION_NONE, gs->GetOrders());
+        EXPECT_EQ(MISSION_NONE, das->GetOrders());
+        EXPECT_EQ(keep ? MISSION_HARASSMENT : MISSION_NONE, bomber->GetOrders());
+        EXPECT_EQ(keep, map->GetSit(TC, TR)->IsAirTarget());
+    }
 }
 
 // The computer's die comes from the one generator: 2 after srand(1).

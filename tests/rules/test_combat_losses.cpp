@@ -23,19 +23,11 @@ class LossTest : public CombatMapTest {
         Month = 2;
         Turn = 1;
         Phase = PHASE_MOVEMENT;
-        ClearPools();
         cur = wxPoint(CC, CR);
     }
     void TearDown() override {
         cur = wxPoint(-1, -1);
-        ClearPools();
         CombatMapTest::TearDown();
-    }
-    static void ClearPools() {
-        for (int s = 0; s < 2; ++s) {
-            ReplPools[s].Clear();
-            AirReplPools[s].Clear();
-        }
     }
     int Loss(int side, int isolated = 0) { return *map->CurrentLossEntry(side, isolated); }
     std::vector<Counter *> Stack(int c, int r) {
@@ -89,8 +81,8 @@ TEST_F(LossTest, GroundUnitsIntoThePool) {
         u->SetOrders(ORDERS_FORT);
         EXPECT_EQ(1, map->DestroyUnit(u, record));
         EXPECT_TRUE(Stack(CC, CR).empty());
-        ASSERT_EQ(1, ReplPools[SIDE_AXIS].GetCount());
-        EXPECT_EQ(u, ReplPools[SIDE_AXIS].GetUnit(0));
+        ASSERT_EQ(record + 1, ReplPools[SIDE_AXIS].GetCount());
+        EXPECT_EQ(u, ReplPools[SIDE_AXIS].GetUnit(record));
         EXPECT_EQ(SUPPLY_REGULAR, u->GetSupply());
         EXPECT_EQ(0, u->GetOutOfSupplyCount());
         EXPECT_EQ(0, u->IsIsolated());
@@ -99,7 +91,6 @@ TEST_F(LossTest, GroundUnitsIntoThePool) {
         // The cadre's attack was lost, recorded as isolated.
         EXPECT_EQ(record ? 2 : 0, Loss(SIDE_AXIS, 1)) << record;
         EXPECT_EQ(0, Loss(SIDE_AXIS, 0)) << record;
-        ClearPools();
     }
 }
 

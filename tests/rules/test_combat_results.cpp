@@ -32,20 +32,12 @@ class ResultTest : public CombatMapTest {
         Year = 41;
         Month = 5;
         Turn = 1;
-        ClearPools();
         AddFeatureBetween(0, 0, DIR_SE, SF_HIGH_MOUNTAIN);
         cur = wxPoint(0, 0);
     }
     void TearDown() override {
         cur = wxPoint(-1, -1);
-        ClearPools();
         CombatMapTest::TearDown();
-    }
-    static void ClearPools() {
-        for (int s = 0; s < 2; ++s) {
-            ReplPools[s].Clear();
-            AirReplPools[s].Clear();
-        }
     }
     // A defender of the allied side in the corner hex; with a cadre of
     // attack and defence 1, movement 3.
@@ -150,7 +142,6 @@ TEST_F(ResultTest, WhereTheDefendersEnd) {
         map->AllocMap();
         cur = wxPoint(0, 0);
         AddFeatureBetween(0, 0, DIR_SE, SF_HIGH_MOUNTAIN);
-        ClearPools();
         Sit(1, 0)->SetOwner(SIDE_AXIS);
         MyUnit *div = Defender(20, 4, 3, true);
         MyUnit *bde = Defender(20, 2, 2, false, SIZE_BRIGADE);
@@ -276,7 +267,6 @@ TEST_F(ResultTest, HalfLossesOnTheStack) {
         map->FreeMap();
         map->AllocMap();
         cur = wxPoint(0, 0);
-        ClearPools();
         // Markers before the units: the losses find the units behind them.
         Put(0, 0, new MyMisc(MISC_FORT))->SetSide(SIDE_ALLIED);
         std::vector<MyUnit *> units;
@@ -318,7 +308,6 @@ TEST_F(ResultTest, RetreatRoutes) {
         map->FreeMap();
         map->AllocMap();
         cur = wxPoint(0, 0);
-        ClearPools();
         AddFeatureBetween(0, 0, DIR_SE, SF_HIGH_MOUNTAIN);
         if (k.zoc) {
             Sit(2, 0)->SetOwner(SIDE_AXIS);
