@@ -3,6 +3,7 @@
 #include "dialogs/diedlg.h"
 #include "tests/dialogs/dlgexpect.h"
 
+#include "mapview/appstate.h"
 #include "mapview/mymap.h"
 
 #include <wx/radiobut.h>
@@ -160,6 +161,8 @@ TEST_F(DieDlgTest, OpensFromTheRecordWithTheComputerDie) {
         EXPECT_EQ("0.50", Text(d, ID_DEFENSIVE_AIR_SUPPORT));
         EXPECT_EQ("1.00", Text(d, ID_OTHER_DEFENSIVE_SUPPORT));
         EXPECT_EQ("-1", Text(d, ID_DIE_MODIFIER));
+        // Keys typed into the fields stay there while it is shown.
+        EXPECT_EQ(1, DialogActive);
         EXPECT_EQ("15.50", Text(d, ID_ATTACK_TOTAL));
         EXPECT_EQ("4.50", Text(d, ID_DEFENCE_TOTAL));
         EXPECT_EQ("3:1", Text(d, ID_ODDS));
@@ -174,6 +177,7 @@ TEST_F(DieDlgTest, OpensFromTheRecordWithTheComputerDie) {
         EXPECT_FALSE(Field(d, ID_DIE_ROLL)->IsEnabled());
         return wxID_CANCEL;
     });
+    EXPECT_EQ(0, DialogActive);
     // Cancel leaves the record as the opener filled it.
     EXPECT_EQ(1, DieDlgData.manualDieRoll);
     EXPECT_STREQ("5", DieDlgData.dieRoll);
