@@ -384,7 +384,25 @@ class MyMap : public wxScrolledWindow {
     int AskCombatDie(const CombatTotals &totals, int dieMod, CombatDieChoice *choice);
     // ==== end of the combat die dialog ====
 
-    // ==== air support points (rules/airpoints.cpp) ====
+    // ==== movement costs, stacking and air support points
+    // (rules/movecost.cpp, rules/hexsidecost.cpp, rules/stacking.cpp,
+    // rules/airpoints.cpp) ====
+    // They change nothing and allocate nothing: the reach display asks for
+    // a cost once per hex and direction it explores.
+    // Movement points of the unit's step from (c, r) into its neighbour in
+    // dir; 99 and more mark a step that can't be made. 30 for a counter
+    // that is no ground unit and for a step that leaves the map.
+    int CalcMoveCost(Counter *unit, int c, int r, int dir) const;
+    // The part of that step the hexside adds; 99 for a counter that is no
+    // ground unit.
+    int CalcHexsideCost(Counter *unit, int c, int r, int dir) const;
+    // Movement points an overrun from (c, r) into its neighbour in dir gives
+    // back for the zones of control it leaves.
+    int CalcOverrunZOCAdjust(Counter *unit, int c, int r, int dir) const;
+    // Whether the ground units of the hex's own stack (not the selection)
+    // exceed a stacking limit of the hex; 0 off the map.
+    int IsIllegalStack(int c, int r) const;
+    int IsLegalStack(int c, int r) const { return !IsIllegalStack(c, r); }
     // An interceptor over a hex marked as an air target; the selection
     // counts for `cur`.
     int HasInterception(int c, int r) const;
@@ -392,7 +410,7 @@ class MyMap : public wxScrolledWindow {
     // selection counted for `cur`; 0 off the map.
     float CalcGSPoints(int c, int r) const;
     float CalcDASPoints(int c, int r) const;
-    // ==== end of air support points ====
+    // ==== end of movement costs, stacking and air support points ====
 
     // ==== mouse and keyboard on the map (mapview/mouse*.cpp) ====
     void OnMotion(wxMouseEvent &event);

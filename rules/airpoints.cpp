@@ -12,8 +12,8 @@
 namespace {
 
 // Planes at extended range bomb with a third of their strength. The third
-// is taken at extended precision and the sum rounded to a float after each
-// plane, so three planes of strength 1 give exactly 1.
+// is taken at extended precision and goes into the float sum unrounded;
+// only the sum is rounded, after each plane.
 const long double THIRD = 1.0L / 3.0L;
 
 // DASMode values.

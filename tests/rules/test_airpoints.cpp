@@ -74,15 +74,16 @@ TEST_F(AirPointsTest, PlanesOfTheMissionAddTheirTacticalBombing) {
     }
 }
 
-// The sum stays a float, each third taken at full precision: 1/3 + 14/3 is
-// exactly 5, where thirds rounded to floats first would not be.
-TEST_F(AirPointsTest, ThirdsAtExtendedRangeSumToWholePoints) {
+// The sum stays a float, each third taken at full precision into it: 1/3
+// and 4/3 give the float nearest 5/3, where thirds rounded to floats first
+// would come out one step above it.
+TEST_F(AirPointsTest, ThirdsAtExtendedRangeAddUpAtFullPrecision) {
     GSHalved = 0;
     Put(CC, CR, Plane(MISSION_GROUND_SUPPORT, 1, true));
+    Put(CC, CR, Plane(MISSION_GROUND_SUPPORT, 4, true));
+    EXPECT_EQ((float)(5.0L / 3), map->CalcGSPoints(CC, CR));
     Put(CC, CR, Plane(MISSION_GROUND_SUPPORT, 14, true));
-    EXPECT_EQ(5.0f, map->CalcGSPoints(CC, CR));
-    Put(CC, CR, Plane(MISSION_GROUND_SUPPORT, 3));
-    EXPECT_EQ(8.0f, map->CalcGSPoints(CC, CR));
+    EXPECT_EQ(19.0f / 3, map->CalcGSPoints(CC, CR));
 }
 
 TEST_F(AirPointsTest, HalvingByTerrainCityAndRules) {
