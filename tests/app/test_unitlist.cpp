@@ -49,15 +49,7 @@ class UnitListTest : public FrameTest {
         return u;
     }
 
-    // Puts the counters into the hex, selects it and lists its stack, as a
-    // click on the hex does.
-    void Select(int c, int r, const std::vector<Counter *> &counters) {
-        for (Counter *cnt : counters)
-            map->InsertUnit(c, r, cnt);
-        cur = wxPoint(c, r);
-        list->Clear();
-        list->AddUnits(map->GetSit(c, r)->GetStack());
-    }
+    void Select(int c, int r, const std::vector<Counter *> &counters) { ListHex(c, r, counters); }
 
     static std::vector<Counter *> Chain(Counter *head) {
         std::vector<Counter *> out;
