@@ -25,7 +25,6 @@ void MyFrame::CmAirReplacementPool(wxCommandEvent &) {}
 void MyFrame::CmAxisStatistics(wxCommandEvent &) {}
 void MyFrame::CmAlliedStatistics(wxCommandEvent &) {}
 void MyFrame::CmLosses(wxCommandEvent &) {}
-void MyFrame::CmViewCRT(wxCommandEvent &) {}
 void MyFrame::CmAllREsToDefault(wxCommandEvent &) {}
 void MyFrame::CmAllZOCsToDefault(wxCommandEvent &) {}
 void MyFrame::CmZoomIn(wxCommandEvent &) {}
@@ -81,8 +80,6 @@ void MyFrame::CmNewUnit(wxCommandEvent &) {}
 void MyFrame::CmNewAirGroup(wxCommandEvent &) {}
 void MyFrame::CmNewShip(wxCommandEvent &) {}
 void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
-void MyFrame::CmDestroyUnits(wxCommandEvent &) {}
-void MyFrame::CmMoveToReplPool(wxCommandEvent &) {}
 void MyFrame::CmToggleOperative(wxCommandEvent &) {}
 void MyFrame::CmChangeUnitSide(wxCommandEvent &) {}
 void MyFrame::CmUnitMover(wxCommandEvent &) {}
@@ -110,15 +107,11 @@ void MyFrame::CmResolveBombing(wxCommandEvent &) {}
 void MyFrame::CmLand(wxCommandEvent &) {}
 void MyFrame::CmCapToInterception(wxCommandEvent &) {}
 void MyFrame::CmCapToEscort(wxCommandEvent &) {}
-void MyFrame::CmCancelOrders(wxCommandEvent &) {}
-void MyFrame::CmResolveCombat(wxCommandEvent &) {}
-void MyFrame::CmAdvance(wxCommandEvent &) {}
 void MyFrame::CmNavalPatrol(wxCommandEvent &) {}
 void MyFrame::CmBuildFort(wxCommandEvent &) {}
 void MyFrame::CmBuildAirfield(wxCommandEvent &) {}
 void MyFrame::CmBuildTempAirfield(wxCommandEvent &) {}
 void MyFrame::CmRebuildPort(wxCommandEvent &) {}
-void MyFrame::CmCombatInfo(wxCommandEvent &) {}
 void MyFrame::CmCancelAttack(wxCommandEvent &) {}
 void MyFrame::CmCancelAirAttack(wxCommandEvent &) {}
 void MyFrame::CmToggleAttackSupply(wxCommandEvent &) {}

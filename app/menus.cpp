@@ -14,7 +14,7 @@
 
 namespace {
 
-enum EntryKind { ITEM, CHECK, SEPARATOR, SUBMENU, END };
+enum EntryKind { ITEM, CHECK, MENU_SEPARATOR, SUBMENU, END };
 
 struct MenuEntry {
     EntryKind kind;
@@ -24,7 +24,7 @@ struct MenuEntry {
     const MenuEntry *submenu;
 };
 
-const MenuEntry SEP = {SEPARATOR, 0, nullptr, nullptr, nullptr};
+const MenuEntry MENU_SEP = {MENU_SEPARATOR, 0, nullptr, nullptr, nullptr};
 const MenuEntry LAST = {END, 0, nullptr, nullptr, nullptr};
 
 const MenuEntry fileMenu[] = {
@@ -33,13 +33,13 @@ const MenuEntry fileMenu[] = {
     {ITEM, CM_INSERT, "&Insert...", "Insert existing scenario file to current scenario.", nullptr},
     {ITEM, CM_SAVE, "&Save", "Save current scenarioto file.", nullptr},
     {ITEM, CM_SAVEAS, "Save &As...", "Save current scenarioto file under new name.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_RECENTFILE1, "Recent1", "Open this recently used scenario", nullptr},
     {ITEM, CM_RECENTFILE2, "Recent2", "Open this recently used scenario", nullptr},
     {ITEM, CM_RECENTFILE3, "Recent3", "Open this recently used scenario", nullptr},
     {ITEM, CM_RECENTFILE4, "Recent4", "Open this recently used scenario", nullptr},
     {ITEM, CM_RECENTFILE5, "Recent5", "Open this recently used scenario", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_EXIT, "&Exit", "Exit HXM!", nullptr},
     LAST};
 
@@ -52,17 +52,17 @@ const MenuEntry setMenu[] = {
 
 const MenuEntry optionsMenu[] = {
     {ITEM, CM_ENDPHASE, "&End Phase", "End current phase and go the next one.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_SETUPMODE, "&Setup Mode", "Enter/exit setup mode. In setup mode all commands are available.", nullptr},
     {ITEM, CM_CHANGEPLAYER, "Change Pla&yer", "Toggle between phasing and nonphasing player.", nullptr},
     {ITEM, CM_TIMEJUMP, "Time &Jump...", "Jump to other turn/month/year.", nullptr},
     {ITEM, CM_ROLLDIE, "Roll a &Die...", "Show result of one die roll.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_REPAINTMAP, "Repaint &Map", "Repaint the whole map area. Recalculates various stats too.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_REMOVEALLCOMBATREPORTS, "Remove All Combat Reports", "Remove all combat reports from the map",
      nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_REPLACEMENTPOOL, "Rep&lacement Pool...",
      "Show current player's replacement pool (tip: use 'Change Player' command if you want to see other "
      "side's pool).",
@@ -71,15 +71,15 @@ const MenuEntry optionsMenu[] = {
      "Show current player's air unit replacement pool (tip: use 'Change Player' command if you want to see "
      "other side's pool).",
      nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_AXISSTATISTICS, "Axis Statistics...", "Show various statistics about axis forces.", nullptr},
     {ITEM, CM_ALLIEDSTATISTICS, "Allied Statistics...", "Show various statistics about allied forces.", nullptr},
     {ITEM, CM_LOSSES, "Losses...", "Show losses suffered by both axis and allied forces.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_VIEWCRT, "View CRT...", "Show currently used CRT (Combat Result Table).", nullptr},
     {ITEM, CM_CHANGECRT, "Change CRT...", "Select new CRT (Combat Result Table) file.", nullptr},
     {ITEM, CM_CHANGETEC, "Change TEC...", "Select new TEC (Terrain Effects Chart) file.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_SETTINGS, "S&ettings...",
      "View/adjust HXM settings. These settings are stored to your computer only.", nullptr},
     {ITEM, CM_RULES, "&Rules...", "View/adjust game rules. Rules are stored in the scenario file.", nullptr},
@@ -90,7 +90,7 @@ const MenuEntry searchMenu[] = {
     {ITEM, CM_SEARCHUNIT, "&Unit...", "Search specified land unit.", nullptr},
     {ITEM, CM_SEARCHCITY, "&City...", "Search specified city.", nullptr},
     {ITEM, CM_SEARCHHEX, "&Hex...", "Search specified hex.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_SEARCHAGAIN, "&Search Again\tF3", "Repeat the last search operation.", nullptr},
     LAST};
 
@@ -108,16 +108,16 @@ const MenuEntry viewMenu[] = {
     {ITEM, CM_ZOOMIN, "&Zoom In", "Zoom map in.", nullptr},
     {ITEM, CM_ZOOMOUT, "&Zoom Out", "Zoom map out.", nullptr},
     {ITEM, CM_ZOOM100, "&Zoom 100%", "Restore normal zoom level.", nullptr},
-    SEP,
+    MENU_SEP,
     {SUBMENU, SUBMENU_SEARCH, "&Search", "", searchMenu},
-    SEP,
+    MENU_SEP,
     {CHECK, CM_SHOWHEXOWNERS, "Show Hex &Owner Markers", "Toggle hex owner visibility on/off.", nullptr},
     {CHECK, CM_SHOWPATHS, "Show Pat&hs", "Toggle unit path visibility on/off.", nullptr},
     {CHECK, CM_SHOWCOMBATMARKERS, "Show &Combat Markers...",
      "Toggle combat marker visibility on/off (you may want to hide them from you opponent).", nullptr},
     {CHECK, CM_SHOWPARTISANS, "Show &Partisans...",
      "Toggle partisan visibility on/off (you may want to hide them from you opponent).", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_SHOWMOTORIZEDUNITS, "&Motorized Units", "Show hexes that contain motorized units.", nullptr},
     {ITEM, CM_SHOWARMOREDUNITS, "&Armored Units", "Show hexes that contain units with half or more AECA.", nullptr},
     {ITEM, CM_SHOWARTILLERYUNITS, "A&rtillery Units", "Show hexes that contain artillery units.", nullptr},
@@ -125,17 +125,17 @@ const MenuEntry viewMenu[] = {
      nullptr},
     {ITEM, CM_SHOWRAILROADENGINEERS, "Rai&lroad engineers", "Show hexes that contain railroad engineers.", nullptr},
     {ITEM, CM_SHOWTRUCKS, "&Trucks", "Show hexes that contain truck.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_SHOWILLEGALSTACKS, "&Illegal stacks",
      "Show hexes that contain illegal stacks (stacking limit is set in Options->Rules->Stacking).", nullptr},
     {ITEM, CM_SHOWCADRES, "&Cadres", "Show hexes that contain units reduced to cadre strength.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_SHOWPLANES, "&Planes", "Show hexes that contain any planes.", nullptr},
     {ITEM, CM_SHOWFLYINGPLANES, "&Flying Planes", "Show hexes that contain flying planes.", nullptr},
     {ITEM, CM_SHOWABORTEDPLANES, "A&borted Planes", "Show hexes that contain aborted planes.", nullptr},
     {ITEM, CM_SHOWINOPERATIVEPLANES, "I&noperative Planes", "Show hexes that contain inoperative planes.", nullptr},
     {ITEM, CM_SHOWAIRBASES, "Airba&ses", "Show hexes that contain functioning airbases.", nullptr},
-    SEP,
+    MENU_SEP,
     {SUBMENU, SUBMENU_WEATHERZONE, "&Weather Zone", "", weatherZoneMenu},
     LAST};
 
@@ -150,20 +150,20 @@ const MenuEntry placeMarkerMenu[] = {
 const MenuEntry hexMenu[] = {
     {ITEM, CM_HEXINFO, "&Hex Info...", "Show information about the selected hex.", nullptr},
     {ITEM, CM_STACKINFO, "&Stack Info...", "Show information about units in the selected hex.", nullptr},
-    SEP,
+    MENU_SEP,
     {SUBMENU, SUBMENU_PLACEMARKER, "&Place Marker", "", placeMarkerMenu},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_CHANGEHEXOWNER, "Change Hex &Owner\tCtrl+o",
      "Toggle selected hex's ownership between axis and allied.", nullptr},
     {ITEM, CM_MAKEHEXNEUTRAL, "Make Hex N&eutral\tCtrl+n", "Set selected hex's ownership to neutral.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_TOGGLEUNSUPPLIED, "Toggle &Unsupplied\tCtrl+s",
      "Toggle supply status of the seleced hex between supplied and unsupplied.", nullptr},
     {ITEM, CM_TOGGLESPECIALSUPPLY, "Toggle &Special Supply",
      "Toggle supply status of the seleced hex between supplied and special supplied.", nullptr},
     {ITEM, CM_TOGGLEISOLATED, "Toggle &Isolated\tCtrl+i",
      "Toggle isolation status of the seleced hex between isolated and non-isolated.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_BREAKRAILROAD, "&Break Road/Railroad",
      "Break road or rail line in the selected hex. If not in setup mode unit with sufficient MP's must be "
      "selected.",
@@ -172,7 +172,7 @@ const MenuEntry hexMenu[] = {
      "Repair damaged road or rail line. If not in setup mode construction capable unit with sufficient MP's "
      "must be selected.",
      nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_REPAIRBRIDGE, "Repair Bri&dge...",
      "Repair bridge adjacent to the selected hex. If there are several bridges you will be prompted which one "
      "to repair.",
@@ -181,7 +181,7 @@ const MenuEntry hexMenu[] = {
      "Break bridge adjacent to the selected hex. If there are several bridges you will be prompted which one "
      "to break.",
      nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_AIRBASEHITS, "&Airbase Hits...", "Adjust number of airbase hits in the selected hex.", nullptr},
     {ITEM, CM_AIRBASEUSAGE, "Ai&rbase Usage...", "Adjust used airbase capacity in the selected hex.", nullptr},
     {ITEM, CM_PORTHITS, "&Port Hits...", "Adjust number of port hits in the selected hex.", nullptr},
@@ -199,7 +199,7 @@ const MenuEntry unitMenu[] = {
     {ITEM, CM_NEWAIRGROUP, "New &Air Group...", "Create new air group.", nullptr},
     {ITEM, CM_NEWSHIP, "New &Ship...", "Create new ship.", nullptr},
     {ITEM, CM_NEWRESOURCEPOINTS, "New &Resource Point(s)...", "Create new resource point(s).", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_EDITUNIT, "&Edit Unit(s)...", "Edit selected unit's attributes (combat units, planes, ships, etc.)",
      nullptr},
     {ITEM, CM_DESTROYUNITS, "&Destroy/Make cadre...",
@@ -210,15 +210,15 @@ const MenuEntry unitMenu[] = {
      "Move selected unit(s) to replacement pool. Do not record losses.", nullptr},
     {ITEM, CM_REMOVEFROMPLAY, "Rem&ove From Play...",
      "Completely remove selected unit(s) from the game. Do not record losses. (see Options->Losses)", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_TOGGLEOPERATIVE, "To&ggle Air Group Operative",
      "Toggle air group status between operative and inoperative.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_TELEPORT, "&Teleport Unit(s)...",
      "Teleport selected units. After selecting this command selected units will be magically teleported to the "
      "hex you click next.",
      nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_CHANGEUNITSIDE, "Change Unit's Side",
      "Change unit's side between axis and allied. Note that not all units can appear in both axis and allied "
      "sides.",
@@ -227,32 +227,32 @@ const MenuEntry unitMenu[] = {
 
 const MenuEntry moveMenu[] = {
     {ITEM, CM_UNITMOVER, "&Unit Mover...", "Show/hide unit mover panel.", nullptr},
-    SEP,
+    MENU_SEP,
     {CHECK, CM_TACTICALMOVEMENT, "Tactical Movement", "Move units with tactical movement.", nullptr},
     {CHECK, CM_ADMINISTRATIVEMOVEMENT, "Administrative Movement", "Move units with administrative movement.",
      nullptr},
     {CHECK, CM_STRATEGICRAILMOVEMENT, "Strategic Rail Movement", "Move units with strategic rail movement.",
      nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_MOVEEAST, "East", "Move selected unit(s) to east.", nullptr},
     {ITEM, CM_MOVENORTHEAST, "Norheast", "Move selected unit(s) to northeast.", nullptr},
     {ITEM, CM_MOVESOUTHEAST, "Southeast", "Move selected unit(s) to southeast.", nullptr},
     {ITEM, CM_MOVEWEST, "West", "Move selected unit(s) to west.", nullptr},
     {ITEM, CM_MOVENORTHWEST, "Northwest", "Move selected unit(s) to northwest.", nullptr},
     {ITEM, CM_MOVESOUTHWEST, "Southwest", "Move selected unit(s) to southwest.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_ENTEROVERSTACK, "Enter &Overstack", "Put selected unit's to overstack.", nullptr},
     {ITEM, CM_LEAVEOVERSTACK, "Leave O&verstack", "Remove selected unit's from overstack.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_BOARDTRAIN, "&Board Train", "Load selected unit to train (for operative train movement).", nullptr},
     {ITEM, CM_LEAVETRAIN, "&Leave Train", "Unload selected unit from train (after operative train movement).",
      nullptr},
     {ITEM, CM_BOARDSHIP, "B&oard Ship", "Load selected unit to ship (for naval transport).", nullptr},
     {ITEM, CM_LEAVESHIP, "L&eave Ship", "Unload selected unit from ship (after naval transpor).", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_INCREASEMP, "&Increase MP's", "Increase available MP's of selected unit(s) by one.", nullptr},
     {ITEM, CM_DECREASEMP, "&Decrease MP's", "Decrease available MP's of selected unit(s) by one.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_UNDOMOVEMENT, "&Undo Movement", "Return selected unit(s) to the starting hex and restore it's MP's.",
      nullptr},
     LAST};
@@ -268,7 +268,7 @@ const MenuEntry airMenu[] = {
     {ITEM, CM_RESOLVEBOMBING, "Resolve Bombing",
      "Resolve bombing mission. All selected planes make one combined bombing attempt.", nullptr},
     {ITEM, CM_LAND, "&Land", "Land selected planes to frienly airbase.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_CAPTOINTERCEPTION, "&CAP To Interception", "Switch planes flying CAP to interception mission.",
      nullptr},
     {ITEM, CM_CAPTOESCORT, "&CAP To Escort", "Switch planes flying CAP to escort mission.", nullptr},
@@ -277,17 +277,17 @@ const MenuEntry airMenu[] = {
 const MenuEntry orderMenu[] = {
     {ITEM, CM_CANCELORDERS, "&Cancel Orders",
      "Cancel any pending combat/construction orders of the selected unit(s).", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_RESOLVECOMBAT, "Resolve Combat", "Resolve ground combat in the selected hex.", nullptr},
     {ITEM, CM_ADVANCE, "Advance", "Advance victorious units to the conquered hex after combat.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_NAVALPATROL, "Assign To &Naval Patrol", "Assign selected air groups to naval patrol.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_DAMAGEAIRBASE, "&Damage Airbase",
      "Damage airbase in the selected hex. Unit with sufficient MP's must be selected.", nullptr},
     {ITEM, CM_BREAKRAILROAD, "&Break Road/Railroad",
      "Break road or rail line in the selected hex. Unit with sufficient MP's must be selected.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_BUILDFORT, "Build &Fort...",
      "Start construction of fort. Construction capable unit must be selected.", nullptr},
     {ITEM, CM_BUILDAIRFIELD, "Build/Augment A&irfield...",
@@ -309,7 +309,7 @@ const MenuEntry ownerMenu[] = {
      nullptr},
     {ITEM, CM_VISIBLETONEUTRAL, "Visible to &Neutral...", "Set ownership of all currently visible hexes to neutral.",
      nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_ALLTOAXIS, "All to Ax&is...", "Set ownership of ALL hexes to axis.", nullptr},
     {ITEM, CM_ALLTOALLIED, "All to Alli&ed...", "Set ownership of ALL hexes to allied.", nullptr},
     {ITEM, CM_ALLTONEUTRAL, "All to Ne&utral...", "Set ownership of ALL hexes to neutral.", nullptr},
@@ -321,14 +321,14 @@ const MenuEntry miscMenu[] = {
      nullptr},
     {ITEM, CM_CANCELAIRATTACK, "Cancel Air Attack",
      "Cancel attack orders from all planes attacking to the selected hex.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_SETWEATHER, "Set &Weather...", "Adjust weather conditions for all weather zones.", nullptr},
-    SEP,
+    MENU_SEP,
     {SUBMENU, SUBMENU_SETOWNERSHIP, "Set O&wnership", "", ownerMenu},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_TOGGLEATTACKSUPPLY, "Toggle Unit's Attack Supply", "Toggle unit's attack supply status on/off.",
      nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_UPDATESUPPLYSTATUS, "Update &Supply Status",
      "Update supply status of all units based on supply status of hexes they occupy.", nullptr},
     {ITEM, CM_UPDATEISOLATIONSTATUS, "Update Is&olation Status",
@@ -340,9 +340,9 @@ const MenuEntry miscMenu[] = {
 const MenuEntry helpMenu[] = {
     {ITEM, CM_HELP, "&Help Contents...",
      "Show HXM help. If help does not open go to 'help' subdirectory and open 'hxm.htm'.", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_HOMEPAGE, "&Hxm Home Page...", "", nullptr},
-    SEP,
+    MENU_SEP,
     {ITEM, CM_ABOUT, "&About HXM...", "Show the program's version and credits.", nullptr},
     LAST};
 
@@ -362,7 +362,7 @@ wxMenu *BuildMenu(const MenuEntry *entries) {
     wxMenu *menu = new wxMenu("", MENU_STYLE);
     for (const MenuEntry *e = entries; e->kind != END; ++e) {
         switch (e->kind) {
-        case SEPARATOR:
+        case MENU_SEPARATOR:
             menu->AppendSeparator();
             break;
         case SUBMENU:

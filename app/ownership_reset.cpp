@@ -58,3 +58,26 @@ void MyMap::RefreshUnitList() {
     if (unitWindow)
         unitWindow->RefreshList();
 }
+
+void MyMap::ForgetListedCounter(Counter *cnt) {
+    if (unitWindow) {
+        unitWindow->UnselectUnit(cnt);
+        unitWindow->ForgetUnit(cnt);
+    }
+    // Without a list to put it back, the counter only leaves the selection.
+    Counter *prev = nullptr;
+    for (Counter *k = LineSelected; k; prev = k, k = k->GetNext())
+        if (k == cnt) {
+            if (prev)
+                prev->SetNext(k->GetNext());
+            else
+                LineSelected = k->GetNext();
+            cnt->SetNext(nullptr);
+            break;
+        }
+}
+
+void MyMap::UnselectListedCounter(Counter *cnt) {
+    if (unitWindow)
+        unitWindow->UnselectUnit(cnt);
+}

@@ -94,6 +94,13 @@ void MyUnitWindow::RemoveUnit(Counter *cnt) {
     wxMessageBox("MyUnitWindow::RemoveUnit: Unit not fount", "HXM", wxOK);
 }
 
+void MyUnitWindow::ForgetUnit(Counter *cnt) {
+    if (std::find(rows, rows + rowCount, cnt) == rows + rowCount)
+        return;
+    RemoveUnit(cnt);
+    PaintRows();
+}
+
 void MyUnitWindow::Clear() {
     std::fill(rows, rows + UNIT_ROWS, nullptr);
     std::fill(selected, selected + UNIT_ROWS, 0);

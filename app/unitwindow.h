@@ -46,6 +46,8 @@ class MyUnitWindow : public wxScrolledWindow, public UnitListView {
     void SelectRow(int row, int keepRange);
     void UnselectRow(int row, int keepRange);
     void UnselectUnit(Counter *cnt, int keepRange);
+    void UnselectUnit(Counter *cnt) override { UnselectUnit(cnt, 1); }
+    void ForgetUnit(Counter *cnt) override;
     // Selects every row of the side at the controls.
     void SelectAllOwn();
     // Every selected counter back into the selected hex's stack.

@@ -89,10 +89,7 @@ int main(int argc, char **argv) {
     theWindow = bench.map;
     theWindow->GetParent()->SetSize(1700, 1100);
     theWindow->SetSize(1600, 1000);
-    theWindow->FreeMap();
-    theWindow->width = theWindow->height = SIDE;
-    theWindow->AllocMap();
-    theWindow->SetMapScrollbars(0, 0);
+    bench.ResizeMap(SIDE, SIDE);
     FillMap(*theWindow);
     Phase = PHASE_MOVEMENT;
     theWindow->GetParent()->Show();

@@ -48,6 +48,14 @@ class BenchWindow {
         map = new MyMap(frame, -1, wxPoint(210, 0), wxSize(400, 500), 0);
         return true;
     }
+    // Replaces the map with an empty one of the size, the view at its corner.
+    void ResizeMap(int width, int height) {
+        map->FreeMap();
+        map->width = width;
+        map->height = height;
+        map->AllocMap();
+        map->SetMapScrollbars(0, 0);
+    }
     void Stop() {
         delete frame;
         hook.Unregister();

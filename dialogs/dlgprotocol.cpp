@@ -49,6 +49,18 @@ int RecordNumber(const wxString &text) { return RecordNumber(Latin1Bytes(text).c
 int RecordNumberAutoBase(const char *text) { return ReadNumber(text, 0); }
 int RecordNumberAutoBase(const wxString &text) { return RecordNumberAutoBase(Latin1Bytes(text).c_str()); }
 
+int CompareNoCaseBytes(const char *a, const char *b) {
+    for (;; ++a, ++b) {
+        int ca = (unsigned char)*a, cb = (unsigned char)*b;
+        if (ca >= 'A' && ca <= 'Z')
+            ca += 'a' - 'A';
+        if (cb >= 'A' && cb <= 'Z')
+            cb += 'a' - 'A';
+        if (ca != cb || !ca)
+            return ca - cb;
+    }
+}
+
 int FindChoiceIndex(const wxString &chosen, int count, const std::function<const char *(int index)> &nameAt,
                     const char *message, int fallback) {
     const std::string want = Latin1Bytes(chosen);

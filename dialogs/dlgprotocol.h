@@ -43,6 +43,10 @@ int RecordNumberAutoBase(const wxString &text);
 
 // ---- choices ----
 
+// Bytes compared as strcmp does, ignoring the case of ASCII letters whatever
+// the locale: the order of the program's sorted lists.
+int CompareNoCaseBytes(const char *a, const char *b);
+
 // The index of a chosen list text in a table, found by exact comparison; of
 // several equal names the last one wins. Null names never match. When no
 // entry matches, shows `message` (caption "HXM", OK) and returns `fallback`.

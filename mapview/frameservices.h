@@ -18,6 +18,10 @@ class UnitListView {
     virtual void RemoveUnselectedUnits() = 0;
     // Every selected counter back into the selected hex's stack.
     virtual void UnselectAll() = 0;
+    // The counter, when selected, back into the selected hex's stack.
+    virtual void UnselectUnit(Counter *cnt) = 0;
+    // The counter's row, when it has one, leaves the list.
+    virtual void ForgetUnit(Counter *cnt) = 0;
     // Draws the rows again.
     virtual void RefreshList() = 0;
 

@@ -8,7 +8,6 @@ const char *MyMap::FindPath(int, int) { return ""; }
 void MyMap::MoveUnits(int) {}
 void MyMap::ShowPathPreview(int, int) {}
 void MyMap::ErasePathPreview() {}
-int MyMap::HasInterception(int, int) const { return 0; }
 int MyMap::CalcHexAA(int, int) const { return 0; }
 void MyMap::ShowMoveRange(int) {}
 void MyMap::ClearMoveRange() {}

@@ -37,6 +37,8 @@ class wxTimer;
 class wxTimerEvent;
 class MapPainter;
 struct HexRange;
+struct CombatTotals;
+struct CombatDieChoice;
 
 // Largest number of rows or columns a map file may give.
 const int MAX_MAP_SIDE = 1000;
@@ -215,13 +217,6 @@ class MyMap : public wxScrolledWindow {
     void RepaintMap();
 
     // ---- queries the stack summary and the recalculation need ----
-    // Defence strength of the hex, selected counters of `cur` included.
-    float CalcDefenceStrength(int c, int r);
-    // Ground units of the hex whose attack direction is dir; 0 off the map.
-    int CountAttackers(int c, int r, int dir);
-    // 1 when a neighbour's ground unit attacks the hex and the hex is not
-    // owned by the attacking side.
-    int IsAttackTarget(int c, int r);
     // 1 when an air group of the hex (or of the selection, for `cur`) has a
     // mission.
     int HasAirMission(int c, int r);
@@ -316,6 +311,107 @@ class MyMap : public wxScrolledWindow {
     int CalcCoastalDefence(int c, int r) const;
     // ==== end of the queries ====
 
+    // ==== ground combat (rules/combat*.cpp) ====
+    // Strengths are floats: halvings add up before anything is truncated.
+    // The attacker's hex is (c, r); the target its neighbour in dir, which
+    // must lie on the map. Unsupported units count half unless supported.
+    float CalcUnitAttack(MyUnit *u, int c, int r, int dir, int supported);
+    // Units of the hex attacking in dir, the selection of `cur` included.
+    float CalcHexAttack(int c, int r, int dir);
+    float CalcSelectedAttack(int dir);
+    // Every selected ground unit, whatever its own attack direction.
+    float CalcOverrunStrength(int dir);
+    // A unit of the hex that keeps the others supplied with support: dir
+    // below 0 asks about any attack direction; with selection set the
+    // selected units count whatever their direction.
+    int HasSupportingUnit(int c, int r, int dir, int selection);
+    // Defence strength of the hex, selected counters of `cur` included,
+    // with the limit on artillery stacked beyond the other units' RE.
+    float CalcDefenceStrength(int c, int r);
+    float CalcSelectedDefence(int supported);
+    // RE of the hex's units attacking in dir, added to the two sums.
+    void AddArtilleryRE(int c, int r, int dir, float &artillery, float &other);
+    void CalcArtilleryRE(int c, int r, float *artillery, float *other);
+    // Ground units of the hex whose attack direction is dir; 0 off the map.
+    int CountAttackers(int c, int r, int dir);
+    // 1 when a neighbour's ground unit attacks the hex and the hex is not
+    // owned by the attacking side.
+    int IsAttackTarget(int c, int r);
+    // The defender's die modifier of terrain, cities, forts and status
+    // markers; with `text` the explanation ("Hex: %d, Fort: %d ...").
+    int CalcTerrainDieMod(int c, int r, std::string *text);
+    // The armour-effects class that terrain and weather of the hex leave.
+    int GetTerrainAEC(int c, int r, int cls);
+    // The attackers' class before terrain; the hex must be marked a target.
+    int CalcRawAECA(int c, int r);
+    int HasEngineerBonus(int c, int r);
+    // Points of the hex's attack and defence status markers.
+    int SumAttackPoints(int c, int r);
+    int SumDefensePoints(int c, int r);
+    void CmCancelOrders();
+
+    // Resolves the combat against `cur` (0) or only reports it (1).
+    void ResolveCombat(int info);
+    void CmCombatInfo() { ResolveCombat(1); }
+    // Applies a result code to the stack of `cur`, the defending hex.
+    void ApplyCombatResult(int code);
+    void RetreatUnits();
+    // Direction bit of the retreat, 0 when the unit can't retreat.
+    int ChooseRetreatDir(MyUnit *u);
+    static const char *GetDirName(int dir);
+    // Taking counters out of play. A destroyed ground unit or air group
+    // goes into its side's replacement pool, anything else is deleted; a
+    // full pool leaves the counter where it is (0 returned).
+    void ReduceToCadre(Counter *cnt);
+    int DestroyUnit(Counter *cnt, int record);
+    int DestroyHexUnits(int c, int r);
+    void DeleteMaskedUnits(const std::vector<MyUnit *> &units, int mask);
+    void ApplyHalfLosses(Counter *first);
+    void CmAdvance();
+    // mode 1 records losses and makes cadres, 0 moves to the pool.
+    void CmDestroyUnits(int mode);
+    // The side attacking and defending in the current phase.
+    static int AttackingSide();
+    static int DefendingSide() { return 1 - AttackingSide(); }
+
+    // Shared message of the commands that need selected counters.
+    static void ShowSelectUnitsFirst();
+    // ==== end of ground combat ====
+
+    // ==== the combat die dialog (dialogs/diedlg_open.cpp) ====
+    // Shows the Resolve Combat dialog filled with the strengths and the die
+    // modifier; 1 after OK with what the player chose there.
+    int AskCombatDie(const CombatTotals &totals, int dieMod, CombatDieChoice *choice);
+    // ==== end of the combat die dialog ====
+
+    // ==== movement costs, stacking and air support points
+    // (rules/movecost.cpp, rules/hexsidecost.cpp, rules/stacking.cpp,
+    // rules/airpoints.cpp) ====
+    // They change nothing and allocate nothing: the reach display asks for
+    // a cost once per hex and direction it explores.
+    // Movement points of the unit's step from (c, r) into its neighbour in
+    // dir; 99 and more mark a step that can't be made. 30 for a counter
+    // that is no ground unit and for a step that leaves the map.
+    int CalcMoveCost(Counter *unit, int c, int r, int dir) const;
+    // The part of that step the hexside adds; 99 for a counter that is no
+    // ground unit.
+    int CalcHexsideCost(Counter *unit, int c, int r, int dir) const;
+    // Movement points an overrun from (c, r) into its neighbour in dir gives
+    // back for the zones of control it leaves.
+    int CalcOverrunZOCAdjust(Counter *unit, int c, int r, int dir) const;
+    // Whether the ground units of the hex's own stack (not the selection)
+    // exceed a stacking limit of the hex; 0 off the map.
+    int IsIllegalStack(int c, int r) const;
+    int IsLegalStack(int c, int r) const { return !IsIllegalStack(c, r); }
+    // An interceptor over a hex marked as an air target; the selection
+    // counts for `cur`.
+    int HasInterception(int c, int r) const;
+    // Ground support and defensive air support points of the hex, the
+    // selection counted for `cur`; 0 off the map.
+    float CalcGSPoints(int c, int r) const;
+    float CalcDASPoints(int c, int r) const;
+    // ==== end of movement costs, stacking and air support points ====
+
     // ==== mouse and keyboard on the map (mapview/mouse*.cpp) ====
     void OnMotion(wxMouseEvent &event);
     // The map search selects a found hex with a left press of its own.
@@ -336,7 +432,6 @@ class MyMap : public wxScrolledWindow {
     void MoveUnits(int dir);
     void ShowPathPreview(int c, int r);
     void ErasePathPreview();
-    int HasInterception(int c, int r) const;
     int CalcHexAA(int c, int r) const;
     // The movement range of the selection; keep leaves the range shown.
     void ShowMoveRange(int keep);
@@ -384,6 +479,16 @@ class MyMap : public wxScrolledWindow {
     // selected hex's stack again; redraw.
     void ReloadUnitList();
     void RefreshUnitList();
+    // The counter leaves the selection (back into the stack of `cur`) and
+    // its row the unit list, without a word when it has none.
+    void ForgetListedCounter(Counter *cnt);
+    // A selected counter goes back into the stack of `cur`; its row stays.
+    void UnselectListedCounter(Counter *cnt);
+    // ==== ground combat helpers (rules/combat*.cpp) ====
+    void ApplyDefenderLoss(int code);
+    void RetreatUnit(MyUnit *u);
+    // Attack points lost by the unit's side at the current date.
+    void RecordLoss(MyUnit *u, int points);
     // ==== mouse helpers (mapview/mouse.cpp) ====
     // View position of a mouse event (window position times the zoom).
     void ViewPosition(const wxMouseEvent &event, int *x, int *y) const;

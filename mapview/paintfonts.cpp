@@ -4,9 +4,9 @@
 
 namespace {
 
-enum { BOLD10, PLAIN8, BOLD8, PLAIN6, FONTS };
+enum { FONT_BOLD10, FONT_PLAIN8, FONT_BOLD8, FONT_PLAIN6, FONT_COUNT };
 
-wxFont *fonts[FONTS];
+wxFont *fonts[FONT_COUNT];
 
 const wxFont &Get(int which) {
     if (!fonts[which]) {
@@ -14,7 +14,7 @@ const wxFont &Get(int which) {
             int points;
             wxFontFamily family;
             wxFontWeight weight;
-        } const looks[FONTS] = {{10, wxFONTFAMILY_DEFAULT, wxFONTWEIGHT_BOLD},
+        } const looks[FONT_COUNT] = {{10, wxFONTFAMILY_DEFAULT, wxFONTWEIGHT_BOLD},
                                 {8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL},
                                 {8, wxFONTFAMILY_SWISS, wxFONTWEIGHT_BOLD},
                                 {6, wxFONTFAMILY_SWISS, wxFONTWEIGHT_NORMAL}};
@@ -26,10 +26,10 @@ const wxFont &Get(int which) {
 
 }  // namespace
 
-const wxFont &MapFontBold10() { return Get(BOLD10); }
-const wxFont &MapFont8() { return Get(PLAIN8); }
-const wxFont &MapFontBold8() { return Get(BOLD8); }
-const wxFont &MapFont6() { return Get(PLAIN6); }
+const wxFont &MapFontBold10() { return Get(FONT_BOLD10); }
+const wxFont &MapFont8() { return Get(FONT_PLAIN8); }
+const wxFont &MapFontBold8() { return Get(FONT_BOLD8); }
+const wxFont &MapFont6() { return Get(FONT_PLAIN6); }
 
 void FreeMapFonts() {
     for (wxFont *&f : fonts) {

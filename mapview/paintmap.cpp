@@ -14,7 +14,7 @@
 namespace {
 
 // Light grey of the area outside the map.
-const HxColour MARGIN_GREY(192, 192, 192);
+const HxColour MAP_MARGIN_GREY(192, 192, 192);
 
 // Largest scratch band, in pixels: bounds the memory of a paint at the
 // smallest zoom steps.
@@ -99,11 +99,11 @@ void MyMap::PaintWindowRect(const wxRect &rect, int originX, int originY) {
     const int mapRight = (int)((32 * width + 16 - originX) / zoom) + step;
     const int mapBottom = (int)((32 * height + 8 - originY) / zoom) + step;
     if (ax1 > mapRight) {
-        buffer.FillRect(mapRight, ay0, ax1 - mapRight, ay1 - ay0, MARGIN_GREY);
+        buffer.FillRect(mapRight, ay0, ax1 - mapRight, ay1 - ay0, MAP_MARGIN_GREY);
         ax1 = std::max(ax0, FloorDiv(mapRight, step) * step);
     }
     if (ay1 > mapBottom) {
-        buffer.FillRect(ax0, mapBottom, ax1 - ax0, ay1 - ay0, MARGIN_GREY);
+        buffer.FillRect(ax0, mapBottom, ax1 - ax0, ay1 - ay0, MAP_MARGIN_GREY);
         ay1 = std::max(ay0, FloorDiv(mapBottom, step) * step);
     }
     const int mapW = (int)((ax1 - ax0) * zoom);
@@ -117,7 +117,7 @@ void MyMap::PaintWindowRect(const wxRect &rect, int originX, int originY) {
             const int mapH = (int)(wh * zoom);
             if (mapH <= 0)
                 continue;
-            scratch.Create(mapW, mapH, MARGIN_GREY);
+            scratch.Create(mapW, mapH, MAP_MARGIN_GREY);
             MapPainter painter(*this, scratch, mx, my);
             const HexRange range = HexRangeOf(mx, my, mx + mapW, my + mapH, width, height);
             painter.PaintMargins(range);

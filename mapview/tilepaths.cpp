@@ -13,7 +13,7 @@ namespace {
 
 int tileSetChosen = 0;
 
-enum TileFolder { CLEAR, MUD, SNOW, FROST, MAP, TILE_FOLDERS };
+enum TileFolder { FOLDER_CLEAR, FOLDER_MUD, FOLDER_SNOW, FOLDER_FROST, FOLDER_MAP, TILE_FOLDERS };
 
 // Standard and alternative folder of each kind.
 const char *const folders[TILE_FOLDERS][2] = {
@@ -36,11 +36,11 @@ void SelectTileSet(int tileSet) { tileSetChosen = tileSet; }
 
 int SelectedTileSet() { return tileSetChosen; }
 
-const char *ClearTilePath(const char *file) { return TilePath(CLEAR, file); }
-const char *MudTilePath(const char *file) { return TilePath(MUD, file); }
-const char *SnowTilePath(const char *file) { return TilePath(SNOW, file); }
-const char *FrostTilePath(const char *file) { return TilePath(FROST, file); }
-const char *MapTilePath(const char *file) { return TilePath(MAP, file); }
+const char *ClearTilePath(const char *file) { return TilePath(FOLDER_CLEAR, file); }
+const char *MudTilePath(const char *file) { return TilePath(FOLDER_MUD, file); }
+const char *SnowTilePath(const char *file) { return TilePath(FOLDER_SNOW, file); }
+const char *FrostTilePath(const char *file) { return TilePath(FOLDER_FROST, file); }
+const char *MapTilePath(const char *file) { return TilePath(FOLDER_MAP, file); }
 
 HxCanvas *LoadTerrainTile(int tileSlot, const char *file) {
     switch (tileSlot) {

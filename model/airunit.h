@@ -68,6 +68,7 @@ class MyAirUnit : public Counter, public SitAirUnit {
     int IsAborted() override { return TestFlag(AF_ABORTED); }
     void SetFlying(int on) override { PutFlag(AF_FLYING, on); }
     int IsFlying() override { return TestFlag(AF_FLYING); }
+    // Opens the air unit dialog (defined in dialogs/).
     int Edit() override;
     void GetShortText(char *str) override;
     void GetLongText(char *str, int detail) override;

@@ -30,16 +30,16 @@ void write_kind(std::ostream &out, Counter *c) {
 }
 
 template <class K, bool (*Read)(TokenReader &, K &)>
-const CounterRecordIO record_io = {create_kind<K>, read_kind<K, Read>, write_kind<K>};
+const CounterRecordIO kind_record_io = {create_kind<K>, read_kind<K, Read>, write_kind<K>};
 
 }  // namespace
 
 void RegisterCounterRecords() {
-    SetCounterRecordIO(CNT_UNIT, &record_io<MyUnit, ReadUnitRecord>);
-    SetCounterRecordIO(CNT_AIRUNIT, &record_io<MyAirUnit, ReadAirUnitRecord>);
-    SetCounterRecordIO(CNT_SHIP, &record_io<MyShip, ReadShipRecord>);
-    SetCounterRecordIO(CNT_RP, &record_io<MyRP, ReadRPRecord>);
-    SetCounterRecordIO(CNT_MISC, &record_io<MyMisc, ReadMiscRecord>);
-    SetCounterRecordIO(CNT_PTS, &record_io<MyPts, ReadPtsRecord>);
-    SetCounterRecordIO(CNT_NOTE, &record_io<MyNote, ReadNoteRecord>);
+    SetCounterRecordIO(CNT_UNIT, &kind_record_io<MyUnit, ReadUnitRecord>);
+    SetCounterRecordIO(CNT_AIRUNIT, &kind_record_io<MyAirUnit, ReadAirUnitRecord>);
+    SetCounterRecordIO(CNT_SHIP, &kind_record_io<MyShip, ReadShipRecord>);
+    SetCounterRecordIO(CNT_RP, &kind_record_io<MyRP, ReadRPRecord>);
+    SetCounterRecordIO(CNT_MISC, &kind_record_io<MyMisc, ReadMiscRecord>);
+    SetCounterRecordIO(CNT_PTS, &kind_record_io<MyPts, ReadPtsRecord>);
+    SetCounterRecordIO(CNT_NOTE, &kind_record_io<MyNote, ReadNoteRecord>);
 }

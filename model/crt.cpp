@@ -200,11 +200,16 @@ std::string CombatResultsTable::CRTText() const {
 
 void CombatResultsTable::ShowCRT() const { ShowHxmMessage(CRTText(), wxICON_INFORMATION); }
 
-int odds2result(float odds, int die) {
+int odds2column(float odds) {
     static const float limits[CRT_COLUMNS - 1] = {0.33333333333f, 0.5f, 1, 1.5f, 2, 3, 4, 5, 6, 7, 8, 9};
     int column = 0;
     while (column < CRT_COLUMNS - 1 && odds >= limits[column])
         ++column;
+    return column;
+}
+
+int odds2result(float odds, int die) {
+    const int column = odds2column(odds);
     if (die < CRTMinDie)
         die = CRTMinDie;
     if (die > CRTMaxDie)

@@ -61,6 +61,10 @@ class CombatResultsTable {
     std::string fileName;
 };
 
+// Odds column (0 "1:4" to 12 "9:1") of the odds, compared in single
+// precision.
+int odds2column(float odds);
+
 // Result code of the working table for the odds (compared in single
 // precision) and the modified die roll, which is held to the die range.
 int odds2result(float odds, int die);

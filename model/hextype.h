@@ -12,7 +12,11 @@ const int HEX_TYPE_COUNT = 33;
 // Terrain types the program itself singles out.
 const int TERRAIN_NONE = 0;
 const int TERRAIN_CLEAR = 1;
+const int TERRAIN_FOREST = 5;
+const int TERRAIN_MOUNTAIN = 6;
+const int TERRAIN_SWAMP = 7;
 const int TERRAIN_SEA = 8;
+const int TERRAIN_WOODED_SWAMP = 22;
 
 // Movement classes: the columns of the movement costs.
 enum MoveClass { MC_NORMAL = 0, MC_MOT = 1, MC_LIGHT = 2, MC_CAV = 3, MC_MOUNTAIN = 4, MC_SKI = 5, MOVE_CLASSES = 6 };

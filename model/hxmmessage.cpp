@@ -1,11 +1,14 @@
 #include "model/hxmmessage.h"
 
+#include "model/cnumeric.h"
+
 #include <wx/msgdlg.h>
 
 #include <cstdarg>
 #include <cstdio>
 
 std::string StrPrintf(const char *fmt, ...) {
+    const CNumericScope cNumbers;
     va_list ap;
     va_start(ap, fmt);
     va_list again;
@@ -22,6 +25,8 @@ std::string StrPrintf(const char *fmt, ...) {
     return out;
 }
 
-void ShowHxmMessage(const std::string &text, long icon) {
-    wxMessageBox(wxString(text.c_str(), wxConvISO8859_1), "HXM", wxOK | icon);
+void ShowHxmMessage(const std::string &text, long icon) { ShowMessageBox(text, "HXM", wxOK | icon); }
+
+int ShowMessageBox(const std::string &text, const char *caption, long style) {
+    return wxMessageBox(wxString(text.c_str(), wxConvISO8859_1), caption, style);
 }

@@ -4,9 +4,12 @@
 
 #include <string>
 
-// printf into a string of any length.
+// printf into a string of any length; numbers in the C locale.
 std::string StrPrintf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // A message box captioned "HXM" with an OK button and the given icon style
 // (wxICON_ERROR, wxICON_INFORMATION).
 void ShowHxmMessage(const std::string &text, long icon);
+// A message box of byte text with its caption and style (buttons and
+// icon); the answer (wxOK, wxYES, wxNO ...).
+int ShowMessageBox(const std::string &text, const char *caption, long style);

@@ -48,6 +48,8 @@ class MyMisc : public Counter, public SitMarker {
     MyMisc() : MyMisc(MISC_FORT) {}
     explicit MyMisc(int type);
 
+    // Opens the construct dialog; a Mulberry has nothing to edit (defined
+    // in dialogs/).
     int Edit() override;
     void GetShortText(char *str) override;
     void GetLongText(char *str, int detail) override;

@@ -7,8 +7,6 @@
 #include "model/gamestate.h"
 #include "model/tokenreader.h"
 
-#include <wx/msgdlg.h>
-
 #include <cstdio>
 #include <cstring>
 #include <ostream>
@@ -25,16 +23,6 @@ void MyNote::SetTitle(const char *t) {
 
 void MyNote::SetText(const char *t) {
     CopyText(text, sizeof text, t);
-}
-
-int MyNote::Edit() {
-    if (type == NOTE_TEXT) {
-        // The note dialog is not there yet: until it is, no edit is ever
-        // confirmed and the note stays as it is.
-        return 0;
-    }
-    wxMessageBox(wxString(text, wxConvISO8859_1), wxString(title, wxConvISO8859_1), wxOK);
-    return 1;
 }
 
 namespace {

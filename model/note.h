@@ -26,7 +26,7 @@ class MyNote : public Counter {
     explicit MyNote(int type);
 
     // A text note opens its dialog; a report shows its text, captioned with
-    // its title, and can't be changed.
+    // its title, and can't be changed (defined in dialogs/).
     int Edit() override;
     // For a type of no note the buffer is left as it was.
     void GetShortText(char *str) override;

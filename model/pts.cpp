@@ -19,12 +19,6 @@ void MyPts::SetCaption(const char *text) {
     CopyText(caption, sizeof caption, text);
 }
 
-int MyPts::Edit() {
-    // The status marker dialog is not there yet: until it is, no edit is
-    // ever confirmed and the marker stays as it is.
-    return 0;
-}
-
 void MyPts::GetShortText(char *str) { snprintf(str, COUNTER_TEXT_SIZE, "%s                     ", caption); }
 
 void MyPts::GetLongText(char *str, int detail) {

@@ -27,6 +27,7 @@ class MyPts : public Counter {
     MyPts() : MyPts(PTS_NONE) {}
     explicit MyPts(int kindOfPoints);
 
+    // Opens the status marker dialog (defined in dialogs/).
     int Edit() override;
     void GetShortText(char *str) override;
     // With a non-zero detail the line of what the points add to follows.

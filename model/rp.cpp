@@ -15,12 +15,6 @@ MyRP::MyRP() {
     SetSide(CurrentPlayer);
 }
 
-int MyRP::Edit() {
-    // The resource point dialog is not there yet: until it is, no edit is
-    // ever confirmed and the points stay as they are.
-    return 0;
-}
-
 void MyRP::GetShortText(char *str) { snprintf(str, COUNTER_TEXT_SIZE, "%d resource pts        ", points); }
 
 void MyRP::GetLongText(char *str, int) { GetShortText(str); }

@@ -12,6 +12,7 @@ class MyRP : public Counter {
   public:
     MyRP();
 
+    // Opens the resource point dialog (defined in dialogs/).
     int Edit() override;
     void GetShortText(char *str) override;
     void GetLongText(char *str, int detail) override;

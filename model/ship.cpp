@@ -59,8 +59,3 @@ void MyShip::SetProtection(const char *text) {
     CopyText(protection, sizeof protection, text);
 }
 
-int MyShip::Edit() {
-    // The ship and fleet dialogs are not there yet: until they are, no edit
-    // is ever confirmed and the ship stays as it is.
-    return 0;
-}

@@ -40,6 +40,7 @@ class MyShip : public Counter {
     int GetMP() override;
     void SetMA(int ma) override;
     int GetMA() override;
+    // Opens the ship or the fleet dialog by class (defined in dialogs/).
     int Edit() override;
     void GetShortText(char *str) override;
     void GetLongText(char *str, int detail) override;
@@ -71,9 +72,13 @@ class MyShip : public Counter {
     // Keeps the first SHIP_PROTECTION_LEN characters.
     void SetProtection(const char *text);
     int GetSpeed() const { return speed; }
+    void SetSpeed(int v) { speed = (uint8_t)v; }
     int GetTorpedoStrength() const { return torpedo; }
+    void SetTorpedoStrength(int v) { torpedo = (uint8_t)v; }
     int GetTorpedoReloads() const { return reloads; }
+    void SetTorpedoReloads(int v) { reloads = (uint8_t)v; }
     int HasRadar() const { return radar & 1; }
+    void SetRadar(int on) { radar = on ? 1 : 0; }
 
   private:
     friend bool ReadShipRecord(TokenReader &in, MyShip &s);

@@ -128,7 +128,7 @@ class MyUnit : public Counter, public SitUnit {
     int GetAttackDir() override;
     void SetOrders(int o) override { railOrders = (uint8_t)((railOrders & 0x3f) | ((o & 3) << 6)); }
     int GetOrders() override { return railOrders >> 6; }
-    int Edit() override;
+    int Edit() override;  // the unit dialog; defined beside it in dialogs/
     void GetShortText(char *str) override;
     void GetLongText(char *str, int detail) override;
     void Draw(HxCanvas *dc, int x, int y, int outline) override;

@@ -31,9 +31,10 @@ int neighbour_zoc(const MyMap *m, int c, int r, int owner, HexTest zoc, bool acr
         int nc, nr;
         if (!m->GetAdjacentHex(d, c, r, &nc, &nr))
             continue;
-        if (acrossSides && m->IsProhibitedSide(c, r, d))
-            continue;
-        if (m->GetSit(nc, nr)->GetOwner() == owner && (m->*zoc)(nc, nr))
+        // The side is looked at last: the movement costs ask this of every
+        // hex they price, and few neighbours have a ZOC.
+        if (m->GetSit(nc, nr)->GetOwner() == owner && (m->*zoc)(nc, nr) &&
+            !(acrossSides && m->IsProhibitedSide(c, r, d)))
             return 1;
     }
     return 0;

@@ -11,9 +11,12 @@
 #include "mapview/commands.h"
 #include "app/hxm.h"
 #include "app/settings.h"
+#include "app/unitwindow.h"
 #include "common/hxmtest.h"
 #include "common/mapwindow.h"
+#include "mapview/mymap.h"
 #include "model/gamestate.h"
+#include "model/sit.h"
 
 #include <wx/menu.h>
 #include <wx/toolbar.h>
@@ -88,6 +91,17 @@ class FrameTest : public HxmTest {
     void Send(int id) {
         wxCommandEvent ev(wxEVT_MENU, id);
         frame->GetEventHandler()->ProcessEvent(ev);
+    }
+
+    // Puts the counters into the hex, selects it and lists its stack, as a
+    // click on the hex does.
+    void ListHex(int c, int r, const std::vector<Counter *> &counters) {
+        MyMap *m = frame->GetMap();
+        for (Counter *cnt : counters)
+            m->InsertUnit(c, r, cnt);
+        cur = wxPoint(c, r);
+        frame->GetUnitWindow()->Clear();
+        frame->GetUnitWindow()->AddUnits(m->GetSit(c, r)->GetStack());
     }
 
     MyFrame *frame = nullptr;

@@ -3,15 +3,20 @@
 // the row limit, removal from play and the popup menu.
 #include "framefixture.h"
 
+#include "dialogs/unitdlg.h"
 #include "model/airunit.h"
 #include "model/hit.h"
 #include "model/pts.h"
 #include "model/rulevalues.h"
 #include "model/sit.h"
 #include "model/unit.h"
+#include "tests/dialogs/dlgexpect.h"
 
+#include <wx/listbox.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,15 +49,7 @@ class UnitListTest : public FrameTest {
         return u;
     }
 
-    // Puts the counters into the hex, selects it and lists its stack, as a
-    // click on the hex does.
-    void Select(int c, int r, const std::vector<Counter *> &counters) {
-        for (Counter *cnt : counters)
-            map->InsertUnit(c, r, cnt);
-        cur = wxPoint(c, r);
-        list->Clear();
-        list->AddUnits(map->GetSit(c, r)->GetStack());
-    }
+    void Select(int c, int r, const std::vector<Counter *> &counters) { ListHex(c, r, counters); }
 
     static std::vector<Counter *> Chain(Counter *head) {
         std::vector<Counter *> out;
@@ -334,10 +331,43 @@ TEST_F(UnitListTest, DoubleClickEditsInSetupAndInitialElseDescribes) {
         if (k.describes) {
             wxTEST_DIALOG(Mouse(wxEVT_LEFT_DCLICK, 0, false), ExpectMessage(text, "Unit info", wxOK, wxID_OK));
         } else {
-            Mouse(wxEVT_LEFT_DCLICK, 0, false);  // the editor, which confirms nothing yet
+            wxTEST_DIALOG(Mouse(wxEVT_LEFT_DCLICK, 0, false), wxExpectDismissableModal<MyUnitDlg>(wxID_CANCEL));
         }
         Mouse(wxEVT_LEFT_DCLICK, 3, false);      // no counter there: nothing
     }
+}
+
+TEST_F(UnitListTest, DoubleClickInSetupEditsTheUnitAndItsRowShowsIt) {
+    Phase = PHASE_SETUP;
+    MyUnit *u = Unit("ed", SIDE_AXIS, SIZE_BATTALION);
+    u->SetType(20);
+    u->SetAttack(3);
+    u->SetDefense(3);
+    u->SetMA(4);
+    Select(2, 2, {u});
+    const HxCanvas before = list->GetRowsPicture();
+    auto edit = [](const char *attack, int answer) {
+        return ExpectDlg<MyUnitDlg>([=](MyUnitDlg *d) {
+            d->InitDialog();
+            dynamic_cast<wxTextCtrl *>(d->FindWindow(ID_UD_ATTACK))->SetValue(attack);
+            auto *size = dynamic_cast<wxListBox *>(d->FindWindow(ID_UD_SIZE));
+            size->SetSelection(SIZE_DIVISION);
+            wxCommandEvent ev(wxEVT_LISTBOX, ID_UD_SIZE);
+            ev.SetEventObject(size);
+            size->GetEventHandler()->ProcessEvent(ev);
+            return answer;
+        });
+    };
+
+    wxTEST_DIALOG(Mouse(wxEVT_LEFT_DCLICK, 0, false), edit("9", wxID_CANCEL));
+    EXPECT_EQ(3, u->GetFullAttack());
+    EXPECT_EQ(SIZE_BATTALION, u->GetSize());
+    EXPECT_EQ(0, std::memcmp(before.Data(), list->GetRowsPicture().Data(), before.GetWidth() * before.GetHeight() * 3));
+
+    wxTEST_DIALOG(Mouse(wxEVT_LEFT_DCLICK, 0, false), edit("9", wxID_OK));
+    EXPECT_EQ(9, u->GetFullAttack());
+    EXPECT_EQ(SIZE_DIVISION, u->GetSize());
+    EXPECT_NE(0, std::memcmp(before.Data(), list->GetRowsPicture().Data(), before.GetWidth() * before.GetHeight() * 3));
 }
 
 std::vector<std::string> Labels(wxMenu *menu) {

@@ -2,6 +2,7 @@
 
 #include "app/hxm.h"
 #include "model/gamestate.h"
+#include "model/replpool.h"
 #include "model/rulevalues.h"
 
 std::string Bytes(const wxString &s) {
@@ -21,10 +22,23 @@ wxString ExpectMessage::GetDefaultDescription() const {
     return wxString("message box \"") + wxString(text.c_str(), wxConvISO8859_1) + "\"";
 }
 
+namespace {
+
+void ClearPools() {
+    for (int side = 0; side < 2; ++side) {
+        ReplPools[side].Clear();
+        AirReplPools[side].Clear();
+    }
+}
+
+}  // namespace
+
 void HxmTest::SetUp() {
     ResetGameState();
     ClearRuleValues();
     MyApp::SetDefaultRules();
+    ClearPools();
 }
 
-void HxmTest::TearDown() {}
+// What a test left in the pools goes with it.
+void HxmTest::TearDown() { ClearPools(); }

@@ -52,7 +52,7 @@ class ExpectMessage : public wxExpectModalBase<wxMessageDialog, ExpectMessage> {
 std::string Bytes(const wxString &s);
 
 // Every test starts from the game state and rule values of a fresh start:
-// state zero, rules at their defaults.
+// state zero, rules at their defaults, empty replacement pools.
 class HxmTest : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -7,9 +7,11 @@
 #include "mapview/commands.h"
 #include "mapview/mouse.h"
 #include "mapview/mymap.h"
+#include "model/airunit.h"
 #include "model/gamestate.h"
 #include "model/hex.h"
 #include "model/misc.h"
+#include "model/missions.h"
 #include "model/rulevalues.h"
 #include "model/sit.h"
 #include "model/unit.h"
@@ -127,6 +129,19 @@ TEST_F(PopupTest, AirTargets) {
     EXPECT_EQ(Basic({SEP, CM_COMBATINFO, CM_CANCELATTACK, CM_RESOLVECOMBAT, SEP, CM_CANCELAIRATTACK,
                      CM_RESOLVEBOMBING}),
               Ids(1, 1));
+}
+
+// An interceptor over the target: its air combat can be resolved in the
+// reaction phase.
+TEST_F(PopupTest, InterceptionInTheReactionPhase) {
+    Phase = PHASE_REACTION;
+    OnDemandAirMissions = 1;
+    Sit()->SetOwner(SIDE_ALLIED);
+    Sit()->SetAirTarget(1);
+    auto *plane = new MyAirUnit;
+    plane->SetOrders(MISSION_INTERCEPT);
+    Sit()->AppendCounter(plane);
+    EXPECT_EQ(Basic({SEP, CM_FIGHTAIRCOMBAT}), Ids(1, 1));
 }
 
 TEST_F(PopupTest, SetupAndInitialPhases) {

@@ -178,7 +178,12 @@ TEST_F(StackTest, OnlyTheSelectedHexCountsTheSelection) {
     ResizeMap(4, 4);
     struct Case {
         int owner, shownCur, shownOther;
-    } cases[] = {{SIDE_AXIS, 7, 2}, {SIDE_NEUTRAL, 7, 3}};
+    } cases[] = {
+        {SIDE_AXIS, 7, 2},
+        // The defence shown: nothing in the hex supports the selected unit,
+        // which counts half.
+        {SIDE_NEUTRAL, 5, 3},
+    };
     int row = 0;
     for (const Case &c : cases) {
         SCOPED_TRACE(c.owner);

@@ -287,12 +287,4 @@ TEST_F(AirUnitTest, DamagedRecordFailsAndLeavesTheGroup) {
     }
 }
 
-TEST_F(AirUnitTest, EditingConfirmsNothingYet) {
-    MyAirUnit a;
-    MakeFighter(a);
-    const std::string before = RecordOf(a);
-    EXPECT_EQ(0, a.Edit());
-    EXPECT_EQ(before, RecordOf(a));
-}
-
 }  // namespace

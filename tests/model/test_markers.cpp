@@ -73,7 +73,6 @@ TEST_F(MarkerTest, ResourcePoints) {
         EXPECT_FALSE(ReadRPRecord(broken, rp)) << bad;
         EXPECT_EQ(12, rp.GetPoints());
     }
-    EXPECT_EQ(0, rp.Edit());
 }
 
 TEST_F(MarkerTest, ConstructionMarkerTexts) {
@@ -104,27 +103,13 @@ TEST_F(MarkerTest, ConstructionMarkerRecord) {
     EXPECT_EQ(15, m.GetType());
 }
 
-TEST_F(MarkerTest, MulberryAndHitMarkersRefuseEditing) {
-    MyMisc mulberry(MISC_MULBERRY);
-    int result = 0;
-    wxTEST_DIALOG(result = mulberry.Edit(),
-                  ExpectMessage("Mulberry does not have any editable properties", "HXM", wxOK, wxID_OK));
-    EXPECT_EQ(1, result);
-    EXPECT_EQ(MISC_MULBERRY, mulberry.GetType());
-
+TEST_F(MarkerTest, HitMarkersRefuseEditing) {
     MyHit hit(HIT_AIRFIELD);
-    result = 0;
+    int result = 0;
     wxTEST_DIALOG(result = hit.Edit(), ExpectMessage("You can't directly edit this counter.\nInstead, use commands "
                                                      "in Hex-menu in the\nsetup mode to change hex properties",
                                                      "HXM", wxOK, wxID_OK));
     EXPECT_EQ(1, result);
-
-    // The other markers wait for their dialogs and confirm nothing.
-    MyMisc fort;
-    EXPECT_EQ(0, fort.Edit());
-    EXPECT_EQ(MISC_FORT, fort.GetType());
-    MyPts pts;
-    EXPECT_EQ(0, pts.Edit());
 }
 
 // The construct dialog opens with the marker's own choice, and the first

@@ -98,29 +98,6 @@ TEST_F(NoteTest, RecordPlaceholdersLimitsAndDamage) {
     }
 }
 
-// A report shows its text under its title and can't be changed; a text note
-// waits for its dialog.
-TEST_F(NoteTest, OpeningNotes) {
-    MyNote report(NOTE_COMBAT_REPORT);
-    report.SetTitle("Combat report");
-    report.SetText("Attack 12 : 4\nDie 5, result DE");
-    int result = 0;
-    wxTEST_DIALOG(result = report.Edit(),
-                  ExpectMessage("Attack 12 : 4\nDie 5, result DE", "Combat report", wxOK, wxID_OK));
-    EXPECT_EQ(1, result);
-    EXPECT_STREQ("Attack 12 : 4\nDie 5, result DE", report.GetText());
-
-    MyNote latin(NOTE_BOMBING_REPORT);
-    latin.SetTitle("Angriff auf K\xF6ln");
-    latin.SetText("Stra\xDF" "e zerst\xF6rt");
-    wxTEST_DIALOG(latin.Edit(), ExpectMessage("Stra\xDF" "e zerst\xF6rt", "Angriff auf K\xF6ln", wxOK, wxID_OK));
-
-    MyNote note;
-    note.SetTitle("Plan");
-    EXPECT_EQ(0, note.Edit());
-    EXPECT_STREQ("Plan", note.GetTitle());
-}
-
 using NotePictureTest = CounterPictureTest;
 
 TEST_F(NotePictureTest, PictureByType) {

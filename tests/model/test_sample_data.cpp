@@ -128,6 +128,16 @@ TEST_F(SampleMapTest, SampleGameHasEveryKindForBothSides) {
     EXPECT_TRUE(kindsBySide.count({CNT_RP, SIDE_AXIS}));
     EXPECT_TRUE(kindsBySide.count({CNT_PTS, SIDE_ALLIED}));
     EXPECT_GE(hits, 8) << "every kind of damage is on the map";
+    // One attack is ordered, by a stack of three: its target is marked.
+    int attackers = 0, targets = 0;
+    for (int r = 0; r < map->height; ++r)
+        for (int c = 0; c < map->width; ++c) {
+            targets += map->GetSit(c, r)->IsTarget();
+            for (Counter *k = map->GetSit(c, r)->GetStack(); k; k = k->GetNext())
+                attackers += k->GetKind() == CNT_UNIT && k->GetAttackDir() != 0;
+        }
+    EXPECT_EQ(3, attackers);
+    EXPECT_EQ(1, targets);
     EXPECT_EQ(map->crt.fileName, "qv.crt");
     EXPECT_EQ(map->tec.fileName, "qv.tec");
 }

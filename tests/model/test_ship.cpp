@@ -277,14 +277,4 @@ TEST_F(ShipTest, DamagedRecordFailsAndLeavesTheShip) {
     EXPECT_TRUE(ReadShipRecord(in, b));
 }
 
-TEST_F(ShipTest, EditingConfirmsNothingYet) {
-    MyShip ship;
-    MakeBattleship(ship);
-    const std::string before = RecordOf(ship);
-    EXPECT_EQ(0, ship.Edit());
-    EXPECT_EQ(before, RecordOf(ship));
-    ship.SetClass(FLEET_BASE);
-    EXPECT_EQ(0, ship.Edit());
-}
-
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 using SitStackTest = HxmTest;
 
-std::vector<Counter *> order(const MySit &s) {
+std::vector<Counter *> stackOrder(const MySit &s) {
     std::vector<Counter *> v;
     for (Counter *c = s.GetStack(); c; c = c->GetNext())
         v.push_back(c);
@@ -38,7 +38,7 @@ TEST_F(SitStackTest, BigFormationsFirstThenByAttackNewcomersBehindTheirEquals) {
     for (Counter *c : std::initializer_list<Counter *>{div, brig, div2, rp, air, note, air0, strongbrig})
         EXPECT_EQ(1, s.InsertCounter(c));
     // Counters of size and attack 0 keep the order they came in.
-    EXPECT_EQ((std::vector<Counter *>{div, div2, strongbrig, brig, air, rp, note, air0}), order(s));
+    EXPECT_EQ((std::vector<Counter *>{div, div2, strongbrig, brig, air, rp, note, air0}), stackOrder(s));
     EXPECT_EQ(8, s.CountCounters());
 }
 
@@ -48,7 +48,7 @@ TEST_F(SitStackTest, UnitInOverstackGoesLastAndOthersStillRank) {
     Unit *over = overstacked(12, 6);
     s.InsertCounter(rp);
     s.InsertCounter(over);
-    EXPECT_EQ((std::vector<Counter *>{rp, over}), order(s));
+    EXPECT_EQ((std::vector<Counter *>{rp, over}), stackOrder(s));
 
     Unit *div = new Unit(12, 6);
     Air *air = new Air(2);
@@ -58,13 +58,13 @@ TEST_F(SitStackTest, UnitInOverstackGoesLastAndOthersStillRank) {
     s.InsertCounter(air);
     s.InsertCounter(note);  // ranks above nothing: after the overstacked unit
     s.InsertCounter(over2);
-    EXPECT_EQ((std::vector<Counter *>{div, air, rp, over, note, over2}), order(s));
+    EXPECT_EQ((std::vector<Counter *>{div, air, rp, over, note, over2}), stackOrder(s));
 
     // An overstacked unit into an empty hex simply is the stack.
     OwnedSit t;
     Unit *alone = overstacked(12, 6);
     t.InsertCounter(alone);
-    EXPECT_EQ((std::vector<Counter *>{alone}), order(t));
+    EXPECT_EQ((std::vector<Counter *>{alone}), stackOrder(t));
 }
 
 TEST_F(SitStackTest, RemoveUnlinksOnlyWhatTheStackHolds) {
@@ -93,7 +93,7 @@ TEST_F(SitStackTest, AppendKeepsTheFileOrder) {
     div->SetNext(rp);  // a stale link is not followed
     s.AppendCounter(rp);
     s.AppendCounter(div);
-    EXPECT_EQ((std::vector<Counter *>{rp, div}), order(s));
+    EXPECT_EQ((std::vector<Counter *>{rp, div}), stackOrder(s));
     int deleted = 0;
     s.AppendCounter(new Plain(CNT_NOTE, &deleted));
     s.DeleteCounters();

@@ -88,6 +88,13 @@ void PlaceForces() {
         Place(front - 3, r, Unit(20, 2, 12, 5, 6, 4, "7"), SIDE_ALLIED);
         Place(front - 4, r, Unit(r % 2 ? 4 : 3, 0, 10, 4, 3, 6, "1 Arm"), SIDE_ALLIED);
     }
+    // Two Axis divisions and their guns pushed across the front, ordered to
+    // attack the allied division in the forest west of them (4 to 1).
+    Sit(25, 24).SetOwner(SIDE_AXIS);
+    Place(25, 24, Unit(20, 0, 12, 9, 7, 4, "17"), SIDE_AXIS)->SetAttackDir(32);
+    Place(25, 24, Unit(20, 0, 12, 8, 7, 4, "18"), SIDE_AXIS)->SetAttackDir(32);
+    Place(25, 24, Unit(4, 0, 10, 7, 3, 4, "105"), SIDE_AXIS)->SetAttackDir(32);
+    Sit(24, 24).SetTarget(1);
     // A corps stacked in Kaldberg with its artillery and a status marker.
     Place(22, 22, Unit(13, 1, 13, 0, 1, 4, "XX Corps"), SIDE_ALLIED);
     Place(22, 22, Unit(4, 1, 8, 3, 2, 4, "155"), SIDE_ALLIED);
@@ -164,6 +171,9 @@ std::string MakeKaldScenario() {
     Turn = 1;
     PhasingPlayer = CurrentPlayer = SIDE_AXIS;
     Phase = PHASE_MOVEMENT;
+    // The combat markers are shown: the attack ordered below can be looked at
+    // and resolved.
+    CMV = 1;
     for (int z = 0; z < 7; ++z)
         Weather[z] = z < 2 ? WEATHER_MUD : WEATHER_CLEAR;
     Ice[0] = 1;

@@ -1,7 +1,6 @@
-// Editing a construction marker through the construct dialog.
+// What the construct dialog shows of a construction marker and what its
+// confirmed choices make of it.
 #include "model/misc.h"
-
-#include <wx/msgdlg.h>
 
 MiscChoices MyMisc::GetChoices() const {
     MiscChoices c;
@@ -64,15 +63,4 @@ void MyMisc::TakeChoices(const MiscChoices &c) {
         type = MISC_ZEPPELIN_BASE;
     else if (c.permAF3)
         type = MISC_PERM_AF3;
-}
-
-int MyMisc::Edit() {
-    if (type == MISC_MULBERRY) {
-        wxMessageBox("Mulberry does not have any editable properties", "HXM", wxOK);
-        return 1;
-    }
-    // The construct dialog is not there yet: until it is, no edit is ever
-    // confirmed and the marker keeps its type. Its opener shows GetChoices
-    // and, on OK, hands the dialog's choices to TakeChoices.
-    return 0;
 }

@@ -1,0 +1,26 @@
+// Pieces the counter dialogs build their forms from: label and value grids,
+// the OK button as default, and numbers written into record texts.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+class wxChoice;
+class wxSizer;
+class wxTextCtrl;
+class wxWindow;
+
+// A label in the grid's first column.
+void AddGridLabel(wxWindow *parent, wxSizer *grid, const char *label, int border);
+// The label and, beside it, an empty text field of the width.
+wxTextCtrl *AddGridField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width, int border);
+// The label and, beside it, a drop-down list of the width.
+wxChoice *AddGridList(wxWindow *parent, wxSizer *grid, const char *label, int id, int width, int border);
+
+// Enter presses the dialog's OK button.
+void MakeOKDefault(wxWindow *dlg);
+
+// A number into a record text, as "%d".
+template <std::size_t N> void PutRecordNumber(char (&field)[N], int value) {
+    std::snprintf(field, N, "%d", value);
+}

@@ -1,0 +1,88 @@
+#include "dialogs/fleetdlg.h"
+
+#include "dialogs/dlgfields.h"
+#include "dialogs/dlgprotocol.h"
+#include "dialogs/nationalitylist.h"
+#include "mapview/appstate.h"
+#include "model/ship.h"
+
+#include <wx/choice.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
+
+FleetDlgRecord FleetDlgData;
+
+namespace {
+
+// The text fields with the record field each one stands for.
+const struct {
+    int id;
+    char (FleetDlgRecord::*field)[255];
+} FleetFields[] = {
+    {ID_FLEET_NAME, &FleetDlgRecord::name},         {ID_FLEET_MP_LEFT, &FleetDlgRecord::mpLeft},
+    {ID_FLEET_MAX_MP, &FleetDlgRecord::maxMP},      {ID_FLEET_STRENGTH, &FleetDlgRecord::strength},
+    {ID_FLEET_HITS, &FleetDlgRecord::hits},         {ID_FLEET_AA, &FleetDlgRecord::aa},
+};
+
+const int FleetBorder = 5;
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(FleetDlg, wxDialog)
+    EVT_INIT_DIALOG(FleetDlg::OnInitDialog)
+wxEND_EVENT_TABLE()
+
+FleetDlg::FleetDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Fleet Properties") {
+    auto *top = new wxBoxSizer(wxVERTICAL);
+    auto *box = new wxStaticBoxSizer(wxVERTICAL, this, "");
+    wxWindow *inBox = box->GetStaticBox();
+
+    auto *names = new wxFlexGridSizer(2);
+    nationalityList = AddGridList(inBox, names, "Nationality", ID_FLEET_NATIONALITY, 150, FleetBorder);
+    typeList = AddGridList(inBox, names, "Type", ID_FLEET_TYPE, 150, FleetBorder);
+    AddGridField(inBox, names, "Name", ID_FLEET_NAME, 150, FleetBorder);
+    box->Add(names);
+
+    auto *values = new wxBoxSizer(wxHORIZONTAL);
+    auto *strength = new wxFlexGridSizer(2);
+    AddGridField(inBox, strength, "Strength", ID_FLEET_STRENGTH, 30, FleetBorder);
+    AddGridField(inBox, strength, "Max MP", ID_FLEET_MAX_MP, 30, FleetBorder);
+    AddGridField(inBox, strength, "AA", ID_FLEET_AA, 30, FleetBorder);
+    values->Add(strength);
+    auto *hits = new wxFlexGridSizer(2);
+    AddGridField(inBox, hits, "Hits", ID_FLEET_HITS, 30, FleetBorder);
+    AddGridField(inBox, hits, "MP's left", ID_FLEET_MP_LEFT, 30, FleetBorder);
+    values->Add(hits);
+    box->Add(values);
+    top->Add(box, 0, wxEXPAND | wxALL, 5);
+
+    AddButtonRow(this, top);
+    FinishDialogLayout(this, top, false);
+}
+
+FleetDlg::~FleetDlg() { DialogActive = 0; }
+
+wxTextCtrl *FleetDlg::GetField(int id) const { return dynamic_cast<wxTextCtrl *>(FindWindow(id)); }
+
+void FleetDlg::OnInitDialog(wxInitDialogEvent &) {
+    FillShipNationalityList(nationalityList, nationality);
+    SelectNationality(nationalityList, nationality);
+    typeList->Clear();
+    for (int t = 0; t < FLEET_TYPES; ++t)
+        typeList->Append(ShipClassName(FLEET_BASE + t));
+    if (fleetType >= 0 && fleetType < FLEET_TYPES)
+        typeList->SetSelection(fleetType);
+    for (const auto &f : FleetFields)
+        GetField(f.id)->SetValue(RecordText(FleetDlgData.*f.field));
+    DialogActive = 1;
+}
+
+void FleetDlg::StoreValues() {
+    const int type = typeList->GetSelection();
+    fleetType = type == wxNOT_FOUND ? 0 : type;
+    const int nat = SelectedNationality(nationalityList);
+    nationality = nat < 0 ? 0 : nat;
+    for (const auto &f : FleetFields)
+        StoreRecordText(FleetDlgData.*f.field, GetField(f.id)->GetValue());
+}
