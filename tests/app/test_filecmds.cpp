@@ -19,6 +19,7 @@
 #include "model/unit.h"
 #include "tests/dialogs/controlevents.h"
 #include "tests/dialogs/dlgexpect.h"
+#include "tests/dialogs/fileselector.h"
 #include "tests/dialogs/listevents.h"
 
 #include <wx/filedlg.h>
@@ -33,41 +34,6 @@
 #include <string>
 
 namespace {
-
-// Expects a file selector with exactly this title, filter, default file and
-// kind, and answers it: with OK and the path, or with Cancel.
-class ExpectFileSelector : public wxExpectModalBase<wxFileDialog, ExpectFileSelector> {
-  public:
-    ExpectFileSelector(const char *title, const char *filter, const char *defaultFile, long style,
-                       const wxString &path, int answer = wxID_OK)
-        : title(title), filter(filter), defaultFile(defaultFile), style(style), path(path), answer(answer) {}
-
-  protected:
-    int OnInvoked(wxFileDialog *dlg) const override {
-        EXPECT_EQ(title, dlg->GetMessage());
-        EXPECT_EQ(filter, dlg->GetWildcard());
-        EXPECT_EQ(defaultFile, dlg->GetFilename());
-        EXPECT_EQ(style, dlg->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
-        if (answer == wxID_OK) {
-            dlg->SetPath(path);
-            // The toolkit's chooser takes the file once it has looked at
-            // the folder.
-            for (int i = 0; i < 200 && dlg->GetPath() != path; ++i) {
-                wxTheApp->Yield(true);
-                wxMilliSleep(5);
-            }
-            EXPECT_EQ(path, dlg->GetPath());
-        }
-        return answer;
-    }
-    wxString GetDefaultDescription() const override { return "file selector \"" + title + "\""; }
-
-  private:
-    wxString title, filter, defaultFile;
-    long style;
-    wxString path;
-    int answer;
-};
 
 const char *const ScenarioFilter = "HXM Scenario (*.scn)|*.scn|All files (*.*)|*.*";
 const char *const CRTFilter = "HXM CRT (*.crt)|*.crt|All files (*.*)|*.*";

@@ -6,6 +6,7 @@
 #include "model/gamestate.h"
 #include "tests/dialogs/controlevents.h"
 #include "tests/dialogs/dlgexpect.h"
+#include "tests/dialogs/fileselector.h"
 
 #include <wx/combobox.h>
 #include <wx/file.h>
@@ -166,33 +167,6 @@ TEST_F(TurnDlgTest, ProposedDateIsShownInsteadOfTheGames) {
 
 // ---- New Game ----
 
-// The "..." selectors: title and filter, then the user's pick.
-class ExpectDataFilePicker : public wxExpectModalBase<wxFileDialog, ExpectDataFilePicker> {
-  public:
-    ExpectDataFilePicker(const char *title, const char *filter, const wxString &path, int answer)
-        : title(title), filter(filter), path(path), answer(answer) {}
-
-  protected:
-    int OnInvoked(wxFileDialog *dlg) const override {
-        EXPECT_EQ(title, Bytes(dlg->GetMessage()));
-        EXPECT_EQ(filter, Bytes(dlg->GetWildcard()));
-        EXPECT_EQ(wxFD_OPEN, dlg->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE));
-        if (answer == wxID_OK) {
-            dlg->SetPath(path);
-            for (int i = 0; i < 100 && dlg->GetPath() != path; ++i) {
-                wxYield();
-                wxMilliSleep(10);
-            }
-        }
-        return answer;
-    }
-
-  private:
-    std::string title, filter;
-    wxString path;
-    int answer;
-};
-
 class NewGameDlgTest : public TurnDlgTest {};
 
 TEST_F(NewGameDlgTest, DefaultsAreTheSampleFiles) {
@@ -254,9 +228,9 @@ TEST_F(NewGameDlgTest, APickKeepsOnlyTheFileName) {
                           wxCommandEvent press(wxEVT_BUTTON, c.button);
                           // Cancel keeps the field, OK takes the name without its folder.
                           wxTEST_DIALOG(d->GetEventHandler()->ProcessEvent(press),
-                                        ExpectDataFilePicker(c.title, c.filter, path, wxID_CANCEL));
+                                        ExpectFileSelector(c.title, c.filter, "", wxFD_OPEN, path, wxID_CANCEL));
                           wxTEST_DIALOG(d->GetEventHandler()->ProcessEvent(press),
-                                        ExpectDataFilePicker(c.title, c.filter, path, wxID_OK));
+                                        ExpectFileSelector(c.title, c.filter, "", wxFD_OPEN, path));
                           return wxID_OK;
                       }));
         dlg.StoreValues();
