@@ -7,6 +7,8 @@
 #include "app/hxm.h"
 #include "app/settings.h"
 #include "dialogs/insertdlg.h"
+#include "dialogs/newgamedlg.h"
+#include "dialogs/turndlg.h"
 #include "mapview/mymap.h"
 #include "model/datafile.h"
 #include "model/gamestate.h"
@@ -45,13 +47,6 @@ bool MayDropGame(MyMap *map) {
     if (!map || !map->modified)
         return true;
     return wxMessageBox("All the changes you have made will be lost, really continue?", "HXM", wxYES_NO) == wxYES;
-}
-
-// Where the new game's dialogs will be: until then a new game starts from
-// their defaults, with the phasing side playing first.
-bool ChooseNewGame(wxWindow *, NewGameChoice &choice) {
-    choice.player = PhasingPlayer;
-    return true;
 }
 
 struct GameSnapshot {
@@ -176,27 +171,40 @@ int MyFrame::SaveAs() {
 void MyFrame::CmNew(wxCommandEvent &) {
     if (!map || !MayDropGame(map))
         return;
-    NewGameChoice choice;
-    if (!ChooseNewGame(this, choice))
+    NewGameDlg files(this);
+    TurnDlg date(this);
+    if (files.ShowModal() != wxID_OK)
         return;
-    if (!map->LoadCRTFile(choice.crtFile.c_str())) {
+    files.StoreValues();
+    const std::string mapFile = NewGameDlgData.mapFile;
+    const std::string crtFile = NewGameDlgData.crtFile;
+    const std::string tecFile = NewGameDlgData.tecFile;
+    // The start date is only proposed: the game's date stays until the
+    // new game begins.
+    date.ProposeDate(41, 5, 2);
+    if (date.ShowModal() != wxID_OK)
+        return;
+    date.StoreValues();
+    if (!map->LoadCRTFile(crtFile.c_str())) {
         ShowFileMessage("Failed to load CRT (Combat Result Table)");
         return;
     }
-    if (!map->LoadTECFile(choice.tecFile.c_str())) {
+    if (!map->LoadTECFile(tecFile.c_str())) {
         ShowFileMessage("Failed to load TEC (Terrain Effects Chart)");
         return;
     }
-    if (!map->LoadMap(choice.mapFile.c_str())) {
+    if (!map->LoadMap(mapFile.c_str())) {
         ShowFileMessage("Failed to initalize a new game");
         return;
     }
     wxCommandEvent rules;
     CmRules(rules);
-    PhasingPlayer = CurrentPlayer = choice.player;
-    Year = choice.year;
-    Month = choice.month;
-    Turn = choice.turn;
+    // The phase chosen in the dialog is not used: a new game begins with
+    // its first phase.
+    PhasingPlayer = CurrentPlayer = TurnDlgData.player;
+    Year = TurnDlgData.year;
+    Month = TurnDlgData.month;
+    Turn = TurnDlgData.turn;
     Phase = PHASE_NOGAME;
     // Nothing of the game played before stays: its pools, its losses, and
     // the name it would be saved under.

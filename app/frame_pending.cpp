@@ -8,14 +8,6 @@
 
 // clang-format off
 
-// Phase sequence and game state
-void MyFrame::CmTimeJump(wxCommandEvent &) {}
-void MyFrame::CmSetWeather(wxCommandEvent &) {}
-
-// Settings, rules and the about box
-void MyFrame::CmSettings(wxCommandEvent &) {}
-void MyFrame::CmRules(wxCommandEvent &) {}
-
 // Unit list
 
 // Map window: map commands, movement, air and ground combat

@@ -6,11 +6,21 @@
 #include "app/infobar.h"
 #include "framefixture.h"
 #include "mapview/mymap.h"
+#include "dialogs/newgamedlg.h"
+#include "dialogs/numberprompt.h"
+#include "dialogs/ruleeditor.h"
+#include "dialogs/turndlg.h"
 #include "dialogs/turnenddlg.h"
+#include "dialogs/settingsdlg.h"
+#include "dialogs/weatherdlg.h"
 #include "model/gamestate.h"
 #include "model/replpool.h"
 #include "model/rulevalues.h"
 #include "model/unit.h"
+#include "tests/dialogs/controlevents.h"
+#include "tests/dialogs/dlgexpect.h"
+#include "tests/dialogs/fileselector.h"
+#include "tests/dialogs/listevents.h"
 
 #include <wx/filedlg.h>
 #include <wx/filefn.h>
@@ -24,41 +34,6 @@
 #include <string>
 
 namespace {
-
-// Expects a file selector with exactly this title, filter, default file and
-// kind, and answers it: with OK and the path, or with Cancel.
-class ExpectFileSelector : public wxExpectModalBase<wxFileDialog, ExpectFileSelector> {
-  public:
-    ExpectFileSelector(const char *title, const char *filter, const char *defaultFile, long style,
-                       const wxString &path, int answer = wxID_OK)
-        : title(title), filter(filter), defaultFile(defaultFile), style(style), path(path), answer(answer) {}
-
-  protected:
-    int OnInvoked(wxFileDialog *dlg) const override {
-        EXPECT_EQ(title, dlg->GetMessage());
-        EXPECT_EQ(filter, dlg->GetWildcard());
-        EXPECT_EQ(defaultFile, dlg->GetFilename());
-        EXPECT_EQ(style, dlg->GetWindowStyle() & (wxFD_OPEN | wxFD_SAVE | wxFD_OVERWRITE_PROMPT));
-        if (answer == wxID_OK) {
-            dlg->SetPath(path);
-            // The toolkit's chooser takes the file once it has looked at
-            // the folder.
-            for (int i = 0; i < 200 && dlg->GetPath() != path; ++i) {
-                wxTheApp->Yield(true);
-                wxMilliSleep(5);
-            }
-            EXPECT_EQ(path, dlg->GetPath());
-        }
-        return answer;
-    }
-    wxString GetDefaultDescription() const override { return "file selector \"" + title + "\""; }
-
-  private:
-    wxString title, filter, defaultFile;
-    long style;
-    wxString path;
-    int answer;
-};
 
 const char *const ScenarioFilter = "HXM Scenario (*.scn)|*.scn|All files (*.*)|*.*";
 const char *const CRTFilter = "HXM CRT (*.crt)|*.crt|All files (*.*)|*.*";
@@ -201,6 +176,28 @@ std::string ReadAll(const wxString &path) {
     return bytes;
 }
 
+// The dialogs of New answered as they come: the files, the start date and
+// the rule editor.
+ExpectDlg<NewGameDlg> NewGameFiles(int answer = wxID_OK) {
+    return ExpectDlg<NewGameDlg>([answer](NewGameDlg *d) {
+        d->InitDialog();
+        return answer;
+    });
+}
+
+ExpectDlg<TurnDlg> StartDate(int answer = wxID_OK, int month = -1, int player = -1) {
+    return ExpectDlg<TurnDlg>([=](TurnDlg *d) {
+        d->InitDialog();
+        if (month >= 0)
+            Pick(d->GetMonthList(), month);
+        if (player >= 0)
+            Pick(d->GetPlayerList(), player);
+        return answer;
+    });
+}
+
+wxExpectDismissableModal<RuleEditor> RulesAsTheyAre() { return wxExpectDismissableModal<RuleEditor>(wxID_CANCEL); }
+
 TEST_F(FileCommandTest, OpenSaveAndReopenTheSampleScenario) {
     ASSERT_TRUE(wxFileExists("kald.scn")) << "the sample scenario is in the runtime folder";
     const wxString cwd = wxGetCwd();
@@ -254,7 +251,7 @@ TEST_F(FileCommandTest, NewGameStartsFromTheDefaultsWithNothingOfTheOldGame) {
     frame->GetMap()->losses[41][5][0][0] = 7;
     ReplPools[0].Add(new MyUnit());
     PhasingPlayer = CurrentPlayer = SIDE_ALLIED;
-    Send(CM_NEW);
+    wxTEST_DIALOG(Send(CM_NEW), NewGameFiles(), StartDate(), RulesAsTheyAre());
     EXPECT_EQ(PHASE_INITIAL, Phase);
     EXPECT_EQ(SIDE_ALLIED, CurrentPlayer);
     EXPECT_EQ("Allied Initial", Bytes(frame->GetInfoBar()->GetPhaseField()->GetLabel()));
@@ -277,9 +274,123 @@ TEST_F(FileCommandTest, FailedNewLeavesTheGame) {
     wxSetWorkingDirectory(empty.Path(""));
     for (const char *name : {"kald.map"})
         wxRemoveFile(empty.Path(name));
-    wxTEST_DIALOG(Send(CM_NEW), ExpectMessage("Couldn't open mapfile", "HXM", wxOK, wxID_OK),
+    Year = 43;
+    wxTEST_DIALOG(Send(CM_NEW), NewGameFiles(), StartDate(),
+                  ExpectMessage("Couldn't open mapfile", "HXM", wxOK, wxID_OK),
                   ExpectMessage("Failed to initalize a new game", "HXM", wxOK, wxID_OK));
     EXPECT_EQ(PHASE_MOVEMENT, Phase);
+    // The proposed start date was never the game's.
+    EXPECT_EQ(43, Year);
+    wxSetWorkingDirectory(cwd);
+}
+
+TEST_F(FileCommandTest, NewGoesThroughItsDialogsAndCancelStopsAtEachStep) {
+    ASSERT_TRUE(wxFileExists("kald.map"));
+    MakeFrame();
+    Phase = PHASE_COMBAT;
+    Year = 43;
+    Month = 2;
+    Turn = 1;
+    PhasingPlayer = CurrentPlayer = SIDE_AXIS;
+    const int width = frame->GetMap()->width;
+    wxTEST_DIALOG(Send(CM_NEW), NewGameFiles(wxID_CANCEL));
+    wxTEST_DIALOG(Send(CM_NEW), NewGameFiles(), StartDate(wxID_CANCEL, 6, SIDE_ALLIED));
+    EXPECT_EQ(PHASE_COMBAT, Phase);
+    EXPECT_EQ(43, Year);
+    EXPECT_EQ(2, Month);
+    EXPECT_EQ(1, Turn);
+    EXPECT_EQ(SIDE_AXIS, CurrentPlayer);
+    EXPECT_EQ(width, frame->GetMap()->width);
+    EXPECT_EQ(0, DialogActive);
+
+    // The map picked in another folder is read by its name from the working
+    // folder; the date comes from the dialog; Cancel in the rule editor
+    // keeps the rules and still starts the game.
+    SampleFolder elsewhere;
+    const wxString picked = elsewhere.Path("kald.map");
+    StackDivs = 5;
+    wxTEST_DIALOG(Send(CM_NEW), ExpectDlg<NewGameDlg>([&](NewGameDlg *d) {
+                      d->InitDialog();
+                      d->GetMapField()->SetValue("none.map");
+                      wxCommandEvent browse(wxEVT_BUTTON, ID_NEWGAME_BROWSE_MAP);
+                      wxTEST_DIALOG(d->GetEventHandler()->ProcessEvent(browse),
+                                    ExpectFileSelector("Select Map", "HXM map (*.map)|*.map|All files (*.*)|*.*", "",
+                                                       wxFD_OPEN, picked));
+                      EXPECT_EQ("kald.map", Bytes(d->GetMapField()->GetValue()));
+                      return wxID_OK;
+                  }),
+                  ExpectDlg<TurnDlg>([](TurnDlg *d) {
+                      d->InitDialog();
+                      EXPECT_EQ("41", Bytes(d->GetYearField()->GetValue()));
+                      EXPECT_EQ("Jun", ChosenText(d->GetMonthList()));
+                      EXPECT_EQ("II", ChosenText(d->GetTurnList()));
+                      EXPECT_EQ("Axis", ChosenText(d->GetPlayerList()));
+                      EXPECT_EQ("Combat", ChosenText(d->GetPhaseList()));
+                      Pick(d->GetMonthList(), 8);
+                      Pick(d->GetPlayerList(), SIDE_ALLIED);
+                      return wxID_OK;
+                  }),
+                  ExpectDlg<RuleEditor>([](RuleEditor *d) {
+                      EXPECT_EQ(80, d->GetEntryCount());
+                      return wxID_CANCEL;
+                  }));
+    EXPECT_EQ(PHASE_INITIAL, Phase);
+    EXPECT_EQ(41, Year);
+    EXPECT_EQ(8, Month);
+    EXPECT_EQ(2, Turn);
+    EXPECT_EQ(SIDE_ALLIED, CurrentPlayer);
+    EXPECT_EQ(5, StackDivs);
+    EXPECT_EQ("Allied Initial", Bytes(frame->GetInfoBar()->GetPhaseField()->GetLabel()));
+    EXPECT_EQ("Sep II 41", Bytes(frame->GetInfoBar()->GetDateField()->GetLabel()));
+    EXPECT_EQ(0, DialogActive);
+}
+
+long AnswerNine(const wxString &, const wxString &, const wxString &, long, long, long, wxWindow *) { return 9; }
+
+TEST_F(FileCommandTest, ANewGameWithItsRulesDateAndWeatherSurvivesSaveAndReopen) {
+    ASSERT_TRUE(wxFileExists("kald.map"));
+    const wxString cwd = wxGetCwd();
+    SampleFolder folder;
+    MakeFrame();
+    wxSetWorkingDirectory(folder.Path(""));
+    const NumberPromptFunction saved = NumberPrompt;
+    NumberPrompt = AnswerNine;
+    // The rule editor of New: "Normal: divisions" becomes 9.
+    wxTEST_DIALOG(Send(CM_NEW), NewGameFiles(), StartDate(), ExpectDlg<RuleEditor>([](RuleEditor *d) {
+                      d->InitDialog();
+                      SendListEvent(d->GetCategoryList(), wxEVT_LIST_ITEM_SELECTED, RULEPAGE_STACKING);
+                      SendListEvent(d->GetRuleList(), wxEVT_LIST_ITEM_ACTIVATED, 1);
+                      return wxID_OK;
+                  }));
+    NumberPrompt = saved;
+    ASSERT_EQ(9, StackDivs);
+    wxTEST_DIALOG(Send(CM_TIMEJUMP), ExpectDlg<TurnDlg>([](TurnDlg *d) {
+                      d->InitDialog();
+                      Pick(d->GetMonthList(), 11);
+                      return wxID_OK;
+                  }));
+    wxTEST_DIALOG(Send(CM_SETWEATHER), ExpectDlg<WeatherDlg>([](WeatherDlg *d) {
+                      d->InitDialog();
+                      Choose(d->GetWeatherButton(0, WEATHER_SNOW));
+                      return wxID_OK;
+                  }));
+    wxTEST_DIALOG(Send(CM_SETTINGS), ExpectDlg<DisplayOptionsDlg>([](DisplayOptionsDlg *d) {
+                      d->InitDialog();
+                      Tick(d->GetWeatherBox(), false);
+                      return wxID_OK;
+                  }));
+    EXPECT_EQ(0, ShowWeather);
+    const wxString file = folder.Path("december.scn");
+    wxTEST_DIALOG(Send(CM_SAVEAS), ExpectFileSelector("Save scenario", ScenarioFilter, "default.scn",
+                                                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT, file));
+    StackDivs = 3;
+    Weather[0] = WEATHER_CLEAR;
+    Month = 0;
+    ASSERT_EQ(1, frame->OpenScenario(file.fn_str()));
+    EXPECT_EQ(9, StackDivs);
+    EXPECT_EQ(WEATHER_SNOW, Weather[0]);
+    EXPECT_EQ(11, Month);
+    EXPECT_EQ("Dec II 41", Bytes(frame->GetInfoBar()->GetDateField()->GetLabel()));
     wxSetWorkingDirectory(cwd);
 }
 
@@ -291,7 +402,7 @@ TEST_F(FileCommandDeathTest, SaveAndQuitAtTheEndOfAPlayerTurnEndsTheProgramAfter
     SampleFolder folder("hxmtest-handover");
     const wxString saved = folder.Path("handover.scn");
     MakeFrame();
-    Send(CM_NEW);
+    wxTEST_DIALOG(Send(CM_NEW), NewGameFiles(), StartDate(), RulesAsTheyAre());
     ASSERT_EQ(PHASE_INITIAL, Phase);
     Phase = PHASE_EXPLOITATION;
     PhasingPlayer = CurrentPlayer = SIDE_AXIS;

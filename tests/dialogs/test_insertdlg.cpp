@@ -1,6 +1,7 @@
 #include "dialogs/insertdlg.h"
 #include "common/tempfiles.h"
 #include "tests/dialogs/dlgexpect.h"
+#include "tests/dialogs/fileselector.h"
 
 #include <wx/filedlg.h>
 #include <wx/textctrl.h>
@@ -8,30 +9,6 @@
 namespace {
 
 using InsertDlgTest = DialogTest;
-
-// The file selector of the "..." button: its title and filter, then the
-// user's pick.
-class ExpectScenarioPicker : public wxExpectModalBase<wxFileDialog, ExpectScenarioPicker> {
-  public:
-    ExpectScenarioPicker(const wxString &path, int answer) : path(path), answer(answer) {}
-
-  protected:
-    int OnInvoked(wxFileDialog *dlg) const override {
-        EXPECT_EQ("Open scenario", Bytes(dlg->GetMessage()));
-        EXPECT_EQ("HXM Scenario (*.scn)|*.scn|All files (*.*)|*.*", Bytes(dlg->GetWildcard()));
-        dlg->SetPath(path);
-        // GTK's chooser selects the file once it has read the folder.
-        for (int i = 0; i < 100 && dlg->GetPath() != path; ++i) {
-            wxYield();
-            wxMilliSleep(10);
-        }
-        return answer;
-    }
-
-  private:
-    wxString path;
-    int answer;
-};
 
 TEST_F(InsertDlgTest, StartsEmptyWithItsNotes) {
     InsertDlg dlg(frame);
@@ -86,11 +63,14 @@ TEST_F(InsertDlgTest, BrowseFillsTheFullPathAndCancelKeepsTheField) {
     InsertDlg dlg(frame);
     dlg.GetFileField()->SetValue("typed.scn");
     wxCommandEvent press(wxEVT_BUTTON, ID_INSERT_BROWSE);
+    const char *filter = "HXM Scenario (*.scn)|*.scn|All files (*.*)|*.*";
 
-    wxTEST_DIALOG(dlg.GetEventHandler()->ProcessEvent(press), ExpectScenarioPicker(picked, wxID_CANCEL));
+    wxTEST_DIALOG(dlg.GetEventHandler()->ProcessEvent(press),
+                  ExpectFileSelector("Open scenario", filter, "", wxFD_OPEN, picked, wxID_CANCEL));
     EXPECT_EQ("typed.scn", dlg.GetFileName());
 
-    wxTEST_DIALOG(dlg.GetEventHandler()->ProcessEvent(press), ExpectScenarioPicker(picked, wxID_OK));
+    wxTEST_DIALOG(dlg.GetEventHandler()->ProcessEvent(press),
+                  ExpectFileSelector("Open scenario", filter, "", wxFD_OPEN, picked, wxID_OK));
     EXPECT_EQ(picked, dlg.GetFileName());
 }
 

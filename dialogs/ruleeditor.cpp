@@ -1,0 +1,197 @@
+#include "dialogs/ruleeditor.h"
+
+#include "dialogs/dlgprotocol.h"
+#include "dialogs/numberprompt.h"
+#include "mapview/appstate.h"
+
+#include <wx/choicdlg.h>
+#include <wx/imaglist.h>
+#include <wx/listctrl.h>
+#include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+
+#include <cstdio>
+
+#include "dialogs/ruleicons.xpm"
+
+namespace {
+
+// Rule texts are the program's bytes.
+wxString Text(const char *bytes) { return wxString(bytes, wxConvISO8859_1); }
+
+}  // namespace
+
+wxBEGIN_EVENT_TABLE(RuleEditor, wxDialog)
+    EVT_INIT_DIALOG(RuleEditor::OnInitDialog)
+    EVT_LIST_ITEM_SELECTED(ID_RULE_CATEGORIES, RuleEditor::OnCategorySelected)
+    EVT_LIST_ITEM_ACTIVATED(ID_RULE_LIST, RuleEditor::OnRuleActivated)
+wxEND_EVENT_TABLE()
+
+RuleEditor::RuleEditor(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Rule Editor") {
+    auto *top = new wxBoxSizer(wxVERTICAL);
+    top->Add(new wxStaticText(this, wxID_ANY,
+                              "Select category from the left, double click rule on the right to change it."),
+             0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
+
+    auto *lists = new wxBoxSizer(wxHORIZONTAL);
+    categoryList = new wxListCtrl(this, ID_RULE_CATEGORIES, wxDefaultPosition, wxSize(80, 430),
+                                  wxLC_ICON | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
+    images = new wxImageList(20, 20, true, RULE_PAGES);
+    for (const char *const *picture : {globe_xpm, swords_xpm, tank_xpm, gun_xpm, plane_xpm, ship_xpm, tanks_xpm})
+        images->Add(wxBitmap(picture));
+    categoryList->AssignImageList(images, wxIMAGE_LIST_NORMAL);
+    for (int page = 0; page < RULE_PAGES; ++page)
+        categoryList->InsertItem(page, RulePageNames[page], page);
+    lists->Add(categoryList, 0, wxALL, 5);
+
+    ruleList = new wxListCtrl(this, ID_RULE_LIST, wxDefaultPosition, wxSize(510, 430),
+                              wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
+    ruleList->AppendColumn("Rule", wxLIST_FORMAT_LEFT, 315);
+    ruleList->AppendColumn("Value", wxLIST_FORMAT_LEFT, 195);
+    lists->Add(ruleList, 0, wxALL, 5);
+    top->Add(lists, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
+
+    AddButtonRow(this, top);
+    FinishDialogLayout(this, top);
+}
+
+RuleEntry *RuleEditor::AddEntry(int page, const char *text, int *target, RuleKind kind) {
+    if (entryCount >= RULE_EDITOR_ENTRIES) {
+        wxMessageBox("Too many rules\nInternal error!", "Bug!", wxOK);
+        return nullptr;
+    }
+    RuleEntry &e = entries[entryCount++];
+    e = RuleEntry{};
+    e.text = text;
+    e.page = page;
+    e.kind = kind;
+    e.target = target;
+    e.value = *target;
+    return &e;
+}
+
+void RuleEditor::AddYesNoRule(int page, const char *text, int *target) { AddEntry(page, text, target, RULE_YESNO); }
+
+void RuleEditor::AddNumberRule(int page, const char *text, int *target, int min, int max) {
+    if (RuleEntry *e = AddEntry(page, text, target, RULE_NUMBER)) {
+        e->min = min;
+        e->max = max;
+    }
+}
+
+void RuleEditor::AddChoiceRule(int page, const char *text, int *target, const RuleChoice *options, int count) {
+    RuleEntry *e = AddEntry(page, text, target, RULE_CHOICE);
+    if (!e)
+        return;
+    if (count > RULE_EDITOR_OPTIONS) {
+        wxMessageBox("internal error: too may options", "error!", wxOK);
+        count = RULE_EDITOR_OPTIONS;
+    }
+    for (int i = 0; i < count; ++i)
+        e->options[i] = options[i];
+    e->optionCount = count;
+}
+
+void RuleEditor::ApplyValues() {
+    for (int i = 0; i < entryCount; ++i)
+        *entries[i].target = entries[i].value;
+}
+
+void RuleEditor::ShowCategory(int page) {
+    currentPage = page;
+    ruleList->DeleteAllItems();
+    long row = 0;
+    for (int i = 0; i < entryCount; ++i) {
+        if (entries[i].page != page)
+            continue;
+        ruleList->InsertItem(row, Text(entries[i].text));
+        ruleList->SetItem(row, 1, Text(GetValueText(i)));
+        ++row;
+    }
+    ruleList->Refresh();
+}
+
+const char *RuleEditor::GetValueText(int entry) const {
+    static char text[64];
+    if (entry < 0 || entry >= entryCount)
+        return "bug: cnt exceeded";
+    const RuleEntry &e = entries[entry];
+    switch (e.kind) {
+    case RULE_NUMBER:
+        snprintf(text, sizeof text, "%d", e.value);
+        return text;
+    case RULE_YESNO:
+        return e.value == 0 ? "No" : "Yes";
+    case RULE_CHOICE: {
+        const char *label = "<not selected>";
+        for (int i = 0; i < e.optionCount; ++i)
+            if (e.options[i].value == e.value)
+                label = e.options[i].label;
+        snprintf(text, sizeof text, "%s", label);
+        return text;
+    }
+    default:
+        return "";
+    }
+}
+
+void RuleEditor::OnInitDialog(wxInitDialogEvent &) { ShowCategory(0); }
+
+void RuleEditor::OnCategorySelected(wxListEvent &event) { ShowCategory((int)event.GetIndex()); }
+
+void RuleEditor::OnRuleActivated(wxListEvent &event) {
+    const long row = event.GetIndex();
+    int found = -1;
+    for (int i = 0, n = 0; i < entryCount && found < 0; ++i)
+        if (entries[i].page == currentPage && n++ == row)
+            found = i;
+    if (found < 0) {
+        wxMessageBox("No rule found!", "BUG", wxOK);
+        return;
+    }
+    int value;
+    if (!AskValue(entries[found], value))
+        return;
+    entries[found].value = value;
+    ruleList->SetItem(row, 1, Text(GetValueText(found)));
+}
+
+bool RuleEditor::AskValue(const RuleEntry &e, int &value) {
+    wxArrayString labels;
+    int preselected = 0;
+    switch (e.kind) {
+    case RULE_NUMBER: {
+        DialogActive = 1;
+        const long typed = NumberPrompt(Text(e.text), "New value:", "HXM rule", e.value, e.min, e.max, this);
+        DialogActive = 0;
+        if (typed == -1)
+            return false;
+        value = (int)typed;
+        return true;
+    }
+    case RULE_YESNO:
+        labels.Add("No");
+        labels.Add("Yes");
+        // Any value but 0 reads as "Yes".
+        preselected = e.value == 0 ? 0 : 1;
+        break;
+    case RULE_CHOICE:
+        for (int i = 0; i < e.optionCount; ++i) {
+            labels.Add(Text(e.options[i].label));
+            if (e.options[i].value == e.value)
+                preselected = i;
+        }
+        break;
+    default:
+        wxMessageBox("Don't know how to edit this rule", "BUG", wxOK);
+        return false;
+    }
+    wxSingleChoiceDialog ask(this, Text(e.text), "HXM rule", labels);
+    if (!labels.empty())
+        ask.SetSelection(preselected);
+    if (ask.ShowModal() != wxID_OK || ask.GetSelection() < 0)
+        return false;
+    value = e.kind == RULE_CHOICE ? e.options[ask.GetSelection()].value : ask.GetSelection();
+    return true;
+}
