@@ -8,6 +8,9 @@
 
 #include "common/smallgame.h"
 
+#include "dialogs/newgamedlg.h"
+#include "dialogs/ruleeditor.h"
+#include "dialogs/turndlg.h"
 #include "mapview/mymap.h"
 #include "model/hex.h"
 #include "model/sit.h"
@@ -26,13 +29,20 @@ const char *const DropQuestion = "All the changes you have made will be lost, re
 
 // Keeps the text of every message box. The question before the game in
 // play is dropped is answered Yes and not kept; other questions (locate a
-// missing map?) are answered No.
+// missing map?) are answered No. New's dialogs take their proposals (the
+// map "kald.map") and leave the rules as they are.
 class MessageLog : public wxModalDialogHook {
   public:
     std::vector<std::string> texts;
 
   protected:
     int Enter(wxDialog *dlg) override {
+        if (dynamic_cast<NewGameDlg *>(dlg) || dynamic_cast<TurnDlg *>(dlg)) {
+            dlg->InitDialog();
+            return wxID_OK;
+        }
+        if (dynamic_cast<RuleEditor *>(dlg))
+            return wxID_CANCEL;
         auto *m = dynamic_cast<wxMessageDialog *>(dlg);
         if (!m) {
             ADD_FAILURE() << "a dialog that is no message box: " << dlg->GetTitle().utf8_str();
