@@ -28,7 +28,8 @@ void MyFrame::CmShowPaths(wxCommandEvent &) {
 // The password prompt may leave CMV as it was; the check mark follows CMV,
 // not the click.
 void MyFrame::CmShowCombatMarkers(wxCommandEvent &) {
-    MapToggleCombatMarkers(map);
+    if (map)
+        map->CmToggleCombatMarkers();
     UpdateViewChecks();
 }
 

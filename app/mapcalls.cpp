@@ -31,5 +31,3 @@ void MapUpdatePaths(MyMap *map) {
     if (map)
         map->UpdatePaths();
 }
-
-void MapToggleCombatMarkers(MyMap *) {}

@@ -14,4 +14,3 @@ void MapShowMoveRange(MyMap *map, int keep);
 void MapClearMoveRange(MyMap *map);
 // Draws the paths of the selected units again.
 void MapUpdatePaths(MyMap *map);
-void MapToggleCombatMarkers(MyMap *map);

@@ -13,6 +13,8 @@
 
 void ShowSelectHexText() { wxMessageBox("Select hex first!", "HXM", wxOK | wxICON_INFORMATION); }
 
+void ShowWrongSideText() { wxMessageBox("Wrong side (you can't control enemy units)!", "HXM", wxOK); }
+
 void MyMap::CmChangeHexOwner() {
     if (!IsCurHexValid()) {
         ShowSelectHexText();

@@ -3,3 +3,5 @@
 
 // "Select hex first!" (caption "HXM").
 void ShowSelectHexText();
+// "Wrong side (you can't control enemy units)!" (caption "HXM").
+void ShowWrongSideText();

@@ -181,7 +181,7 @@ void MyMap::CmBreakRailroad() {
     MySit *sit = GetSit(c, r);
     if (Phase != PHASE_SETUP) {
         if (CurrentPlayer != PhasingPlayer) {
-            wxMessageBox("Wrong side (you can't control enemy units)!", "HXM", wxOK);
+            ShowWrongSideText();
             return;
         }
         Counter *u = SingleWorker("Select unit to break the railroad (or switch to setup mode)",

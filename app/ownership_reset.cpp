@@ -33,10 +33,6 @@ void MyMap::ResetMovementPoints(int exploitation) {
             }
 }
 
-// The supply and isolation update comes with the supply commands; until
-// then the turn start leaves every unit's supply as it is.
-void MyMap::CmUpdateSupplyStatus() {}
-
 void MyMap::UnselectAllUnits() {
     if (!unitWindow)
         return;

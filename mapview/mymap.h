@@ -176,10 +176,44 @@ class MyMap : public wxScrolledWindow {
     void CmBreakRailroad();
     void CmDamageAirbase();
     void CmRestoreAFCapacity();
-    // The supply and isolation update of the turn start.
-    void CmUpdateSupplyStatus();
     // Every selected counter of the unit list back into its hex.
     void UnselectAllUnits();
+
+    // ---- repairs, hex values, supply and bridges (app/repairs.cpp,
+    // app/hexvalues.cpp, app/supply.cpp, app/combatmarkers.cpp) ----
+    // Each works on the selected hex `cur` or the selected counters and
+    // marks the map modified when it changed anything of the scenario.
+    void CmRepair();
+    void CmRebuildPort();
+    void CmCancelAttack();
+    void CmCancelAirAttack();
+    // Ground units of the hex's stack attacking in dir stop attacking.
+    void ClearAttackDir(int c, int r, int dir);
+    void CmAirbaseHits();
+    void CmAirbaseUsage();
+    void CmPortHits();
+    void CmPortUsage();
+    void CmCDHits();
+    void CmAxisMines();
+    void CmAlliedMines();
+    void CmHarassmentHits();
+    void CmDestroyPort();
+    void CmLayMine();
+    void CmSweepMine();
+    void CmNewAttackMarker();
+    void CmNewDefenceMarker();
+    void CmMinus30MP();
+    void CmBreakBridge();
+    void CmRepairBridge();
+    void CmToggleUnsupplied();
+    void CmToggleSpecialSupply();
+    void CmToggleIsolated();
+    // Every ground unit on the map takes its hex's supply (isolation) mark;
+    // the turn start runs the supply update too.
+    void CmUpdateSupplyStatus();
+    void CmUpdateIsolationStatus();
+    // Hides the combat markers behind a password, or shows them again.
+    void CmToggleCombatMarkers();
 
     // ---- drawing ----
     // The back buffer, in window pixels.
@@ -475,6 +509,21 @@ class MyMap : public wxScrolledWindow {
     void ForEachCounter(const std::function<void(int, int, Counter *)> &visit);
     void StartPlayerTurn();
     void WorkOnConstruction(int c, int r, MyUnit *u);
+    // ---- map command helpers (app/hexvalues.cpp, app/supply.cpp) ----
+    // The selected hex's hit markers, the unit list and the hex brought in
+    // step with its values.
+    void ShowCurHexValues();
+    // Prompts for a number for a value of the selected hex and hands it,
+    // held within lo..hi, to the value's setter; with markers the hex's
+    // values are shown again afterwards.
+    void EditCurHexValue(const char *prompt, int (MySit::*get)() const, void (MySit::*set)(int), int lo, int hi,
+                         bool markers);
+    // A new status marker of the kind into the selected hex after its dialog.
+    void NewPointsMarker(int kind);
+    // Ground units of every hex stack take the value the hex gives them.
+    void UpdateGroundUnits(const std::function<bool(MySit *, MyUnit *)> &update);
+    // The bridge question for each fitting side; broken says what to set.
+    void AskBridgeSides(int broken);
     // The unit list, when there is one: unselect, empty and list the
     // selected hex's stack again; redraw.
     void ReloadUnitList();

@@ -16,13 +16,16 @@ MyShip::MyShip() {
     SetProtection("1");
 }
 
+// Movement points left are kept in a byte; a fleet that overspent them holds
+// a negative number, stored as its byte. Bytes above 100 read as negative,
+// so a fleet overspends no further than -155 instead of coming back
+// positive.
 void MyShip::SetMP(int mp) {
+    const int lowest = 101 - 256;
     if (IsFleet())
-        valueA = (uint8_t)mp;
+        valueA = (uint8_t)(mp < lowest ? lowest : mp);
 }
 
-// Movement points left are kept in a byte; a fleet that overspent them holds
-// a negative number, stored as its byte.
 int MyShip::GetMP() {
     if (OldNavalSystem)
         return 0;

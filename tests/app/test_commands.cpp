@@ -2,6 +2,9 @@
 #include "framefixture.h"
 
 #include "model/rulevalues.h"
+#include "tests/dialogs/dlgexpect.h"
+
+#include <wx/textdlg.h>
 
 #include <cstdlib>
 #include <map>
@@ -99,7 +102,9 @@ TEST_F(CommandTest, ViewTogglesFlipTheirStateAndMarks) {
     EXPECT_FALSE(Bar()->IsChecked(CM_SHOWPATHS));
     CMV = 1;
     Bar()->Check(CM_SHOWCOMBATMARKERS, false);  // the click's own flip
-    Send(CM_SHOWCOMBATMARKERS);
+    // A cancelled password prompt leaves the markers shown.
+    wxTEST_DIALOG(Send(CM_SHOWCOMBATMARKERS),
+                  ExpectDlg<wxPasswordEntryDialog>([](wxPasswordEntryDialog *) { return wxID_CANCEL; }));
     EXPECT_TRUE(Bar()->IsChecked(CM_SHOWCOMBATMARKERS));
 }
 

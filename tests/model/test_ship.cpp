@@ -64,6 +64,9 @@ TEST_F(ShipTest, MovementPointsOfShipsAndFleets) {
     EXPECT_EQ(100, fleet.GetMP());
     fleet.SetMP(101);
     EXPECT_EQ(101 - 256, fleet.GetMP());
+    // Overspending stops at the lowest number the byte reads back.
+    fleet.SetMP(-150 - 30);
+    EXPECT_EQ(-155, fleet.GetMP());
 
     // A ship keeps its gunnery in the same bytes: setting MP leaves it, and
     // asking for them reads it.
