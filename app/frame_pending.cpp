@@ -19,7 +19,6 @@ void MyFrame::CmRules(wxCommandEvent &) {}
 // Unit list
 
 // Map window: map commands, movement, air and ground combat
-void MyFrame::CmRemoveAllCombatReports(wxCommandEvent &) {}
 void MyFrame::CmReplacementPool(wxCommandEvent &) {}
 void MyFrame::CmAirReplacementPool(wxCommandEvent &) {}
 void MyFrame::CmAxisStatistics(wxCommandEvent &) {}
@@ -27,13 +26,6 @@ void MyFrame::CmAlliedStatistics(wxCommandEvent &) {}
 void MyFrame::CmLosses(wxCommandEvent &) {}
 void MyFrame::CmAllREsToDefault(wxCommandEvent &) {}
 void MyFrame::CmAllZOCsToDefault(wxCommandEvent &) {}
-void MyFrame::CmZoomIn(wxCommandEvent &) {}
-void MyFrame::CmZoomOut(wxCommandEvent &) {}
-void MyFrame::CmZoom100(wxCommandEvent &) {}
-void MyFrame::CmSearchUnit(wxCommandEvent &) {}
-void MyFrame::CmSearchCity(wxCommandEvent &) {}
-void MyFrame::CmSearchHex(wxCommandEvent &) {}
-void MyFrame::CmSearchAgain(wxCommandEvent &) {}
 void MyFrame::CmShowMotorizedUnits(wxCommandEvent &) {}
 void MyFrame::CmShowArmoredUnits(wxCommandEvent &) {}
 void MyFrame::CmShowArtilleryUnits(wxCommandEvent &) {}
@@ -56,8 +48,6 @@ void MyFrame::CmShowWeatherZoneF(wxCommandEvent &) {}
 void MyFrame::CmShowWeatherZoneG(wxCommandEvent &) {}
 void MyFrame::CmHexInfo(wxCommandEvent &) {}
 void MyFrame::CmStackInfo(wxCommandEvent &) {}
-void MyFrame::CmTextNote(wxCommandEvent &) {}
-void MyFrame::CmStatusMarker(wxCommandEvent &) {}
 void MyFrame::CmMulberry(wxCommandEvent &) {}
 void MyFrame::CmBalloonBarrage(wxCommandEvent &) {}
 void MyFrame::CmContestedHex(wxCommandEvent &) {}
@@ -81,7 +71,6 @@ void MyFrame::CmNewAirGroup(wxCommandEvent &) {}
 void MyFrame::CmNewShip(wxCommandEvent &) {}
 void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
 void MyFrame::CmToggleOperative(wxCommandEvent &) {}
-void MyFrame::CmChangeUnitSide(wxCommandEvent &) {}
 void MyFrame::CmUnitMover(wxCommandEvent &) {}
 void MyFrame::CmMoveEast(wxCommandEvent &) {}
 void MyFrame::CmMoveNortheast(wxCommandEvent &) {}
@@ -122,17 +111,10 @@ void MyFrame::CmSweepMine(wxCommandEvent &) {}
 void MyFrame::CmMinus30MP(wxCommandEvent &) {}
 void MyFrame::CmUnitInfo(wxCommandEvent &) {}
 void MyFrame::CmMapInfo(wxCommandEvent &) {}
-void MyFrame::CmScrollUp(wxCommandEvent &) {}
-void MyFrame::CmScrollDown(wxCommandEvent &) {}
-void MyFrame::CmScrollLeft(wxCommandEvent &) {}
-void MyFrame::CmScrollRight(wxCommandEvent &) {}
 void MyFrame::CmNoOp(wxCommandEvent &) {}
 void MyFrame::CmTakeoff2(wxCommandEvent &) {}
-void MyFrame::CmRemoveCounter(wxCommandEvent &) {}
 void MyFrame::CmNewAttackMarker(wxCommandEvent &) {}
 void MyFrame::CmNewDefenceMarker(wxCommandEvent &) {}
 void MyFrame::CmAllREsToDefault2(wxCommandEvent &) {}
 void MyFrame::CmCheckStacking(wxCommandEvent &) {}
-void MyFrame::CmConvertNationalityToAxis(wxCommandEvent &) {}
-void MyFrame::CmConvertNationalityToAllied(wxCommandEvent &) {}
 // clang-format on
