@@ -11,7 +11,6 @@
 // Unit list
 
 // Map window: map commands, movement, air and ground combat
-void MyFrame::CmRemoveAllCombatReports(wxCommandEvent &) {}
 void MyFrame::CmReplacementPool(wxCommandEvent &) {}
 void MyFrame::CmAirReplacementPool(wxCommandEvent &) {}
 void MyFrame::CmAxisStatistics(wxCommandEvent &) {}
@@ -19,13 +18,6 @@ void MyFrame::CmAlliedStatistics(wxCommandEvent &) {}
 void MyFrame::CmLosses(wxCommandEvent &) {}
 void MyFrame::CmAllREsToDefault(wxCommandEvent &) {}
 void MyFrame::CmAllZOCsToDefault(wxCommandEvent &) {}
-void MyFrame::CmZoomIn(wxCommandEvent &) {}
-void MyFrame::CmZoomOut(wxCommandEvent &) {}
-void MyFrame::CmZoom100(wxCommandEvent &) {}
-void MyFrame::CmSearchUnit(wxCommandEvent &) {}
-void MyFrame::CmSearchCity(wxCommandEvent &) {}
-void MyFrame::CmSearchHex(wxCommandEvent &) {}
-void MyFrame::CmSearchAgain(wxCommandEvent &) {}
 void MyFrame::CmShowMotorizedUnits(wxCommandEvent &) {}
 void MyFrame::CmShowArmoredUnits(wxCommandEvent &) {}
 void MyFrame::CmShowArtilleryUnits(wxCommandEvent &) {}
@@ -48,8 +40,6 @@ void MyFrame::CmShowWeatherZoneF(wxCommandEvent &) {}
 void MyFrame::CmShowWeatherZoneG(wxCommandEvent &) {}
 void MyFrame::CmHexInfo(wxCommandEvent &) {}
 void MyFrame::CmStackInfo(wxCommandEvent &) {}
-void MyFrame::CmTextNote(wxCommandEvent &) {}
-void MyFrame::CmStatusMarker(wxCommandEvent &) {}
 void MyFrame::CmMulberry(wxCommandEvent &) {}
 void MyFrame::CmBalloonBarrage(wxCommandEvent &) {}
 void MyFrame::CmContestedHex(wxCommandEvent &) {}
@@ -58,7 +48,6 @@ void MyFrame::CmNewAirGroup(wxCommandEvent &) {}
 void MyFrame::CmNewShip(wxCommandEvent &) {}
 void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
 void MyFrame::CmToggleOperative(wxCommandEvent &) {}
-void MyFrame::CmChangeUnitSide(wxCommandEvent &) {}
 void MyFrame::CmUnitMover(wxCommandEvent &) {}
 void MyFrame::CmMoveEast(wxCommandEvent &) {}
 void MyFrame::CmMoveNortheast(wxCommandEvent &) {}
@@ -91,15 +80,8 @@ void MyFrame::CmBuildTempAirfield(wxCommandEvent &) {}
 void MyFrame::CmToggleAttackSupply(wxCommandEvent &) {}
 void MyFrame::CmUnitInfo(wxCommandEvent &) {}
 void MyFrame::CmMapInfo(wxCommandEvent &) {}
-void MyFrame::CmScrollUp(wxCommandEvent &) {}
-void MyFrame::CmScrollDown(wxCommandEvent &) {}
-void MyFrame::CmScrollLeft(wxCommandEvent &) {}
-void MyFrame::CmScrollRight(wxCommandEvent &) {}
 void MyFrame::CmNoOp(wxCommandEvent &) {}
 void MyFrame::CmTakeoff2(wxCommandEvent &) {}
-void MyFrame::CmRemoveCounter(wxCommandEvent &) {}
 void MyFrame::CmAllREsToDefault2(wxCommandEvent &) {}
 void MyFrame::CmCheckStacking(wxCommandEvent &) {}
-void MyFrame::CmConvertNationalityToAxis(wxCommandEvent &) {}
-void MyFrame::CmConvertNationalityToAllied(wxCommandEvent &) {}
 // clang-format on

@@ -43,7 +43,7 @@ class MyUnitWindow : public wxScrolledWindow, public UnitListView {
 
     // ---- selecting ----
     // keepRange leaves the movement range as it is shown.
-    void SelectRow(int row, int keepRange);
+    void SelectRow(int row, int keepRange) override;
     void UnselectRow(int row, int keepRange);
     void UnselectUnit(Counter *cnt, int keepRange);
     void UnselectUnit(Counter *cnt) override { UnselectUnit(cnt, 1); }
@@ -65,7 +65,7 @@ class MyUnitWindow : public wxScrolledWindow, public UnitListView {
 
     // ---- reading the rows ----
     // Null for an index that is not below the row count.
-    Counter *GetRowCounter(int row) const;
+    Counter *GetRowCounter(int row) const override;
     int IsRowSelected(int row) const { return row >= 0 && row < UNIT_ROWS ? selected[row] : 0; }
     int GetRowCount() const { return rowCount; }
 

@@ -13,8 +13,12 @@ class UnitListView {
   public:
     // Lists the counters of a chain in chain order.
     virtual void AddUnits(Counter *head) = 0;
-    // Lists one counter in the first empty row.
+    // Lists the counter in the first empty row.
     virtual void AddUnit(Counter *cnt) = 0;
+    // The counter of a row; null past the listed rows.
+    virtual Counter *GetRowCounter(int row) const = 0;
+    // Selects the row's counter; keepRange leaves the movement range shown.
+    virtual void SelectRow(int row, int keepRange) = 0;
     // Empties every row; the chains stay as they are.
     virtual void Clear() = 0;
     virtual void RemoveUnselectedUnits() = 0;

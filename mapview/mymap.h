@@ -102,6 +102,9 @@ class MyMap : public wxScrolledWindow {
     void Zoom(int step);
     float GetZoom() const { return zoom; }
     void CenterOnHex(int c, int r);
+    // The scroll commands (code 8 up, 2 down, 4 left, 6 right) are not
+    // there yet: they say so.
+    void CmScroll(int code);
 
     // ---- outlines ----
     // Outlines the hex: the selection outline, which the painter draws again
@@ -214,6 +217,24 @@ class MyMap : public wxScrolledWindow {
     void CmUpdateIsolationStatus();
     // Hides the combat markers behind a password, or shows them again.
     void CmToggleCombatMarkers();
+    // ---- status markers, notes, side changes and search (app/markers.cpp,
+    // app/sidechange.cpp, app/search.cpp) ----
+    // A new marker or note for the selected hex through its dialog.
+    void CmStatusMarker();
+    void CmTextNote();
+    // Retired: says to use Remove Unit instead.
+    void CmRemoveCounter();
+    // Every ground unit of a nation in the hex stacks goes over to `side`
+    // (0 Axis, 1 Allied) with the same nation's nationality there.
+    void CmConvertNationality(int side);
+    // Each selected counter goes over to the other side, when its nation
+    // has a nationality there.
+    void CmChangeUnitSide();
+    // kind 0 hex id, 1 city name, 2 unit id or ship name; -1 goes on with
+    // the last search.
+    void CmSearch(int kind);
+    // Every combat, air combat, bombing and naval combat report note.
+    void CmRemoveAllCombatReports();
 
     // ---- drawing ----
     // The back buffer, in window pixels.

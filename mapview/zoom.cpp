@@ -1,6 +1,9 @@
 // Zoom steps and the scroll bars. The zoom factor divides: at 2 the map is
-// shown at half its size. One scroll unit is one window pixel.
+// shown at half its size. One scroll unit is one window pixel. The scroll
+// commands are still to come.
 #include "mapview/mymap.h"
+
+#include <wx/msgdlg.h>
 
 #include <algorithm>
 
@@ -63,3 +66,5 @@ void MyMap::CenterOnHex(int c, int r) {
     SetMapScrollbars(vx, vy);
     Refresh(false);
 }
+
+void MyMap::CmScroll(int) { wxMessageBox("Scroll: TODO", "HXM", wxOK); }

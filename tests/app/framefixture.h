@@ -15,6 +15,7 @@
 #include "common/hxmtest.h"
 #include "common/mapwindow.h"
 #include "mapview/mymap.h"
+#include "model/counter.h"
 #include "model/gamestate.h"
 #include "model/sit.h"
 
@@ -103,6 +104,15 @@ class FrameTest : public HxmTest {
         frame->GetUnitWindow()->Clear();
         frame->GetUnitWindow()->AddUnits(m->GetSit(c, r)->GetStack());
     }
+
+    // The counters of a chain (a stack, LineSelected) in chain order.
+    static std::vector<Counter *> Chain(Counter *head) {
+        std::vector<Counter *> out;
+        for (Counter *c = head; c; c = c->GetNext())
+            out.push_back(c);
+        return out;
+    }
+    std::vector<Counter *> Stack(int c, int r) const { return Chain(frame->GetMap()->GetSit(c, r)->GetStack()); }
 
     MyFrame *frame = nullptr;
     wxString settingsPath;

@@ -51,13 +51,6 @@ class UnitListTest : public FrameTest {
 
     void Select(int c, int r, const std::vector<Counter *> &counters) { ListHex(c, r, counters); }
 
-    static std::vector<Counter *> Chain(Counter *head) {
-        std::vector<Counter *> out;
-        for (Counter *c = head; c; c = c->GetNext())
-            out.push_back(c);
-        return out;
-    }
-    std::vector<Counter *> Stack(int c, int r) const { return Chain(map->GetSit(c, r)->GetStack()); }
 
     void Mouse(wxEventType type, int row, bool leftDown) {
         wxMouseEvent ev(type);
