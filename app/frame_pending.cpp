@@ -80,7 +80,6 @@ void MyFrame::CmNewUnit(wxCommandEvent &) {}
 void MyFrame::CmNewAirGroup(wxCommandEvent &) {}
 void MyFrame::CmNewShip(wxCommandEvent &) {}
 void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
-void MyFrame::CmToggleOperative(wxCommandEvent &) {}
 void MyFrame::CmChangeUnitSide(wxCommandEvent &) {}
 void MyFrame::CmUnitMover(wxCommandEvent &) {}
 void MyFrame::CmMoveEast(wxCommandEvent &) {}
@@ -98,16 +97,8 @@ void MyFrame::CmLeaveShip(wxCommandEvent &) {}
 void MyFrame::CmIncreaseMP(wxCommandEvent &) {}
 void MyFrame::CmDecreaseMP(wxCommandEvent &) {}
 void MyFrame::CmUndoMovement(wxCommandEvent &) {}
-void MyFrame::CmTakeoff(wxCommandEvent &) {}
-void MyFrame::CmStage(wxCommandEvent &) {}
 void MyFrame::CmFightAirCombat(wxCommandEvent &) {}
-void MyFrame::CmAssignMission(wxCommandEvent &) {}
 void MyFrame::CmFireAA(wxCommandEvent &) {}
-void MyFrame::CmResolveBombing(wxCommandEvent &) {}
-void MyFrame::CmLand(wxCommandEvent &) {}
-void MyFrame::CmCapToInterception(wxCommandEvent &) {}
-void MyFrame::CmCapToEscort(wxCommandEvent &) {}
-void MyFrame::CmNavalPatrol(wxCommandEvent &) {}
 void MyFrame::CmBuildFort(wxCommandEvent &) {}
 void MyFrame::CmBuildAirfield(wxCommandEvent &) {}
 void MyFrame::CmBuildTempAirfield(wxCommandEvent &) {}
@@ -127,7 +118,6 @@ void MyFrame::CmScrollDown(wxCommandEvent &) {}
 void MyFrame::CmScrollLeft(wxCommandEvent &) {}
 void MyFrame::CmScrollRight(wxCommandEvent &) {}
 void MyFrame::CmNoOp(wxCommandEvent &) {}
-void MyFrame::CmTakeoff2(wxCommandEvent &) {}
 void MyFrame::CmRemoveCounter(wxCommandEvent &) {}
 void MyFrame::CmNewAttackMarker(wxCommandEvent &) {}
 void MyFrame::CmNewDefenceMarker(wxCommandEvent &) {}
