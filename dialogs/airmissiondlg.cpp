@@ -305,24 +305,18 @@ void AirMissionDlg::TacticalBombing() {
         b->Disable();
 }
 
-void AirMissionDlg::StrategicBombing() {
-    for (wxRadioButton *b : tacticalTargets)
-        b->Disable();
-    jettison->Disable();
-    for (wxRadioButton *b : transportKinds)
-        b->Disable();
-    for (wxRadioButton *b : strategicTargets)
-        b->Enable();
-}
+void AirMissionDlg::StrategicBombing() { OtherGroup(true); }
 
-void AirMissionDlg::Transport() {
+void AirMissionDlg::Transport() { OtherGroup(false); }
+
+void AirMissionDlg::OtherGroup(bool strategicChosen) {
     for (wxRadioButton *b : tacticalTargets)
         b->Disable();
     jettison->Disable();
     for (wxRadioButton *b : strategicTargets)
-        b->Disable();
+        b->Enable(strategicChosen);
     for (wxRadioButton *b : transportKinds)
-        b->Enable();
+        b->Enable(!strategicChosen);
 }
 
 void AirMissionDlg::StoreValues() {

@@ -90,6 +90,8 @@ class AirMissionDlg : public wxDialog {
     void TacticalBombing();
     void StrategicBombing();
     void Transport();
+    // Strategic bombing or transport chosen: only that group's choices.
+    void OtherGroup(bool strategicChosen);
     // The controls of the record's fields, by id; null for an id that is
     // no field.
     wxWindow *Control(int id) const { return FindWindow(id); }
