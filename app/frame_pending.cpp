@@ -47,7 +47,6 @@ void MyFrame::CmNewUnit(wxCommandEvent &) {}
 void MyFrame::CmNewAirGroup(wxCommandEvent &) {}
 void MyFrame::CmNewShip(wxCommandEvent &) {}
 void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
-void MyFrame::CmToggleOperative(wxCommandEvent &) {}
 void MyFrame::CmUnitMover(wxCommandEvent &) {}
 void MyFrame::CmMoveEast(wxCommandEvent &) {}
 void MyFrame::CmMoveNortheast(wxCommandEvent &) {}
@@ -64,16 +63,8 @@ void MyFrame::CmLeaveShip(wxCommandEvent &) {}
 void MyFrame::CmIncreaseMP(wxCommandEvent &) {}
 void MyFrame::CmDecreaseMP(wxCommandEvent &) {}
 void MyFrame::CmUndoMovement(wxCommandEvent &) {}
-void MyFrame::CmTakeoff(wxCommandEvent &) {}
-void MyFrame::CmStage(wxCommandEvent &) {}
 void MyFrame::CmFightAirCombat(wxCommandEvent &) {}
-void MyFrame::CmAssignMission(wxCommandEvent &) {}
 void MyFrame::CmFireAA(wxCommandEvent &) {}
-void MyFrame::CmResolveBombing(wxCommandEvent &) {}
-void MyFrame::CmLand(wxCommandEvent &) {}
-void MyFrame::CmCapToInterception(wxCommandEvent &) {}
-void MyFrame::CmCapToEscort(wxCommandEvent &) {}
-void MyFrame::CmNavalPatrol(wxCommandEvent &) {}
 void MyFrame::CmBuildFort(wxCommandEvent &) {}
 void MyFrame::CmBuildAirfield(wxCommandEvent &) {}
 void MyFrame::CmBuildTempAirfield(wxCommandEvent &) {}
@@ -81,7 +72,6 @@ void MyFrame::CmToggleAttackSupply(wxCommandEvent &) {}
 void MyFrame::CmUnitInfo(wxCommandEvent &) {}
 void MyFrame::CmMapInfo(wxCommandEvent &) {}
 void MyFrame::CmNoOp(wxCommandEvent &) {}
-void MyFrame::CmTakeoff2(wxCommandEvent &) {}
 void MyFrame::CmAllREsToDefault2(wxCommandEvent &) {}
 void MyFrame::CmCheckStacking(wxCommandEvent &) {}
 // clang-format on

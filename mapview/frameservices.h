@@ -30,6 +30,9 @@ class UnitListView {
     virtual void ForgetUnit(Counter *cnt) = 0;
     // Draws the rows again.
     virtual void RefreshList() = 0;
+    // Marks every listed row selected without moving a counter: for
+    // counters that are on LineSelected already.
+    virtual void MarkAllRowsSelected() = 0;
 
   protected:
     ~UnitListView() = default;

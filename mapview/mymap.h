@@ -467,6 +467,44 @@ class MyMap : public wxScrolledWindow {
     float CalcDASPoints(int c, int r) const;
     // ==== end of movement costs, stacking and air support points ====
 
+    // ==== air operations (rules/air*.cpp) ====
+    // They work on the selected planes (LineSelected) over `cur`.
+    // 1 when every selected counter flies afterwards (also when all flew
+    // already or none is selected); 0 when the takeoff was refused or
+    // cancelled, with nothing changed.
+    int CmTakeoff();
+    // One hex of flight in dir for the selected planes, taking them off
+    // first; the selection and `cur` move along.
+    void AirMove(int dir);
+    void CmStage();
+    void CmLand();
+    // The selected planes intercept the enemy planes of `cur`.
+    void AssignInterception();
+    void CmAssignMission();
+    // The escort code (23 + mission) for the selected fighters, or 0.
+    int ChooseEscortMission();
+    void CmCapToEscort();
+    void CmCapToInterception();
+    void CmNavalPatrol();
+    void CmToggleOperative();
+    // One combined attack of the selected planes on `cur`.
+    void CmResolveBombing();
+    // ==== end of air operations ====
+
+    // ==== air operation dialogs (dialogs/*_open.cpp) ====
+    // The Takeoff dialog with no task chosen: 1 after OK with the mission of
+    // the chosen task (0 when none) and the three flags.
+    int AskTakeoffTask(int *mission, int *extended, int *night, int *jettison);
+    // The Air Mission dialog preset from the mission: 1 after OK with the
+    // chosen mission and whether fighters jettison their bombs.
+    int AskAirMission(int preset, int *mission, int *jettison);
+    // The target dialog with the counters (the first 50): the chosen one,
+    // null after Cancel or without a chosen row.
+    Counter *AskBombingTarget(const std::vector<Counter *> &targets);
+    // The one-die dialog with the description: 1 after OK with the die.
+    int AskBombingDie(const std::string &description, int *die);
+    // ==== end of air operation dialogs ====
+
     // ==== mouse and keyboard on the map (mapview/mouse*.cpp) ====
     void OnMotion(wxMouseEvent &event);
     // The map search selects a found hex with a left press of its own.
@@ -572,6 +610,13 @@ class MyMap : public wxScrolledWindow {
     // Click-to-move along a path of replay letters.
     void WalkPath(const std::string &path);
     // ==== end of mouse helpers ====
+
+    // ==== air operation helpers (rules/bombing.cpp) ====
+    // The effect of a bombing hit of the mission on `cur` and the target;
+    // a ship or fleet the hit sinks is returned, to be destroyed once the
+    // planes are back in the stack.
+    Counter *ApplyBombHit(int mission, Counter *target);
+    // ==== end of air operation helpers ====
 
     // ==== query helpers (rules/hexcapacity.cpp) ====
     Counter *FirstShipOf(int c, int r) const;

@@ -39,3 +39,20 @@ const char *mission2name(int code) {
     }
     return "";
 }
+
+void clearmissions(int set[MISSION_SET_SIZE]) {
+    for (int i = 0; i < MISSION_SET_SIZE; ++i)
+        set[i] = -1;
+}
+
+int addmission(int code, int set[MISSION_SET_SIZE]) {
+    int n = 0;
+    while (n < MISSION_SET_SIZE && set[n] != -1)
+        ++n;
+    for (int i = 0; i < n; ++i)
+        if (set[i] == code)
+            return n;
+    if (n < MISSION_SET_SIZE)
+        set[n++] = code;
+    return n;
+}

@@ -35,3 +35,10 @@ enum AirMission {
 // mission (negative, or above the escort of the last escorted mission).
 // Escort names share one buffer that the next escort name overwrites.
 const char *mission2name(int code);
+
+// A set of distinct mission codes, -1 marking a free entry.
+const int MISSION_SET_SIZE = 18;
+void clearmissions(int set[MISSION_SET_SIZE]);
+// Puts the code into the first free entry unless the set holds it already
+// (a full set stays as it is); the number of codes in the set afterwards.
+int addmission(int code, int set[MISSION_SET_SIZE]);
