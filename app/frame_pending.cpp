@@ -82,13 +82,6 @@ void MyFrame::CmNewShip(wxCommandEvent &) {}
 void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
 void MyFrame::CmToggleOperative(wxCommandEvent &) {}
 void MyFrame::CmChangeUnitSide(wxCommandEvent &) {}
-void MyFrame::CmUnitMover(wxCommandEvent &) {}
-void MyFrame::CmMoveEast(wxCommandEvent &) {}
-void MyFrame::CmMoveNortheast(wxCommandEvent &) {}
-void MyFrame::CmMoveSoutheast(wxCommandEvent &) {}
-void MyFrame::CmMoveWest(wxCommandEvent &) {}
-void MyFrame::CmMoveNorthwest(wxCommandEvent &) {}
-void MyFrame::CmMoveSouthwest(wxCommandEvent &) {}
 void MyFrame::CmEnterOverstack(wxCommandEvent &) {}
 void MyFrame::CmLeaveOverstack(wxCommandEvent &) {}
 void MyFrame::CmBoardTrain(wxCommandEvent &) {}

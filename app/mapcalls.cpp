@@ -17,19 +17,4 @@ void MapMoveSelection(MyMap *map, int direction) {
         map->MoveSelection(direction);
 }
 
-void MapShowMoveRange(MyMap *map, int keep) {
-    if (map)
-        map->ShowMoveRange(keep);
-}
-
-void MapClearMoveRange(MyMap *map) {
-    if (map)
-        map->ClearMoveRange();
-}
-
-void MapUpdatePaths(MyMap *map) {
-    if (map)
-        map->UpdatePaths();
-}
-
 void MapToggleCombatMarkers(MyMap *) {}

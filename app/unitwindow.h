@@ -55,7 +55,7 @@ class MyUnitWindow : public wxScrolledWindow, public UnitListView {
     void RefreshList() override { Refresh(); }
     // Marks the listed rows selected without moving any counter: for
     // counters that are on LineSelected already.
-    void MarkAllRowsSelected();
+    void MarkAllRowsSelected() override;
     void MarkAllRowsSelectedForUndo() { MarkAllRowsSelected(); }
     int CountSelected() const;
     // Takes the counter out of the selected hex's stack onto LineSelected.

@@ -24,6 +24,9 @@ class UnitListView {
     virtual void ForgetUnit(Counter *cnt) = 0;
     // Draws the rows again.
     virtual void RefreshList() = 0;
+    // Marks every listed row selected, for counters already on
+    // LineSelected.
+    virtual void MarkAllRowsSelected() = 0;
 
   protected:
     ~UnitListView() = default;

@@ -1,5 +1,0 @@
-// What the ownership, gauge and damage commands share.
-#pragma once
-
-// "Select hex first!" (caption "HXM").
-void ShowSelectHexText();
