@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 namespace {
 
 MyMap *theMap = nullptr;
@@ -28,7 +30,7 @@ void AddRailroads(MyMap &map) {
 // the second has two more. onTrain puts both on a train.
 void Arrange(int mp, int mode, bool onTrain) {
     first->SetMP(mp);
-    second->SetMP(mp + 2);
+    second->SetMP(std::min(mp + 2, 255));
     first->SetOnTrain(onTrain);
     second->SetOnTrain(onTrain);
     theMap->SetMovementMode(mode);
@@ -38,6 +40,11 @@ void Reach(benchmark::State &state, int mp, int mode, bool onTrain) {
     Arrange(mp, mode, onTrain);
     for (auto _ : state)
         theMap->ShowMoveRange(0);
+    int reached = 0;
+    for (int r = 0; r < SIDE; ++r)
+        for (int c = 0; c < SIDE; ++c)
+            reached += !theMap->GetSit(c, r)->IsGrayed();
+    state.counters["ungreyed"] = reached;
 }
 
 void BM_ReachTacticalMP12(benchmark::State &state) { Reach(state, 12, 0, false); }
@@ -111,8 +118,9 @@ int main(int argc, char **argv) {
     theMap->GetSit(cur.x, cur.y)->DeleteCounters();
     first = NewDivision(20, SIDE_AXIS);
     second = NewDivision(3, SIDE_AXIS);
+    // Allowance 6: a rail factor of 7 hexes per MP.
     for (MyUnit *u : {first, second})
-        u->SetMA(12);
+        u->SetMA(6);
     first->SetNext(second);
     LineSelected = first;
 

@@ -11,6 +11,8 @@
 #include "model/sit.h"
 
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -34,6 +36,76 @@ Counter *LowestMP() {
 }
 
 int Clamp(int v, int hi) { return std::max(0, std::min(v, hi)); }
+
+// 15 into an enemy hex, else the unit's step cost.
+int TacticalStepCost(const MyMap &m, Counter *unit, int c, int r, int dir, int nc, int nr) {
+    return m.IsEnemyHex(nc, nr) ? 15 : m.CalcMoveCost(unit, c, r, dir);
+}
+
+// Full MP where the unit may move administratively, else 30.
+int AdminStepCost(const MyMap &m, Counter *unit, int c, int r, int dir, int nc, int nr) {
+    if (m.IsEnemyHex(nc, nr) || m.GetSit(nc, nr)->GetOwner() != CurrentPlayer || m.IsInEnemyZOC(nc, nr))
+        return 30;
+    const bool clear = m.GetHex(nc, nr)->GetTerrainType() == 1 && !m.IsRiverSide(c, r, dir);
+    const bool track = m.IsRoadSide(c, r, dir) || m.IsLightRailroadSide(c, r, dir) || m.IsRailroadSide(c, r, dir);
+    return !OnlyClearAdmin || clear || track ? m.CalcMoveCost(unit, c, r, dir) : 30;
+}
+
+// The neighbour's word takes the cost through (c, r) when it has none yet
+// or a higher one: an improved hex is expanded once more.
+void ReachStep(const MyMap &m, int c, int r, int nc, int nr, int stepCost, int mark) {
+    const int cost = Saturated((m.GetSit(c, r)->GetMoveCost() & REACH_COST) + stepCost);
+    MySit *n = m.GetSit(nc, nr);
+    const int word = n->GetMoveCost();
+    if (!(word & REACH_FLAGS) || cost < (word & REACH_COST))
+        n->SetMoveCost(mark | cost);
+}
+
+// The step costs of a fill, kept per hex and direction: a hex improved by a
+// cheaper way is expanded again, and asks for none of them twice. Stamped
+// with the fill's generation instead of being cleared.
+struct StepCache {
+    std::vector<unsigned> stamp;
+    std::vector<int> cost;
+    unsigned generation = 0;
+
+    void Start(size_t slots) {
+        if (stamp.size() != slots) {
+            stamp.assign(slots, 0);
+            cost.assign(slots, 0);
+            generation = 0;
+        }
+        if (++generation == 0) {
+            std::fill(stamp.begin(), stamp.end(), 0);
+            generation = 1;
+        }
+    }
+} stepCache;
+
+int DirSlot(int dir) {
+    int slot = 0;
+    while ((1 << slot) != dir)
+        ++slot;
+    return slot;
+}
+
+// The step of the tactical (admin false) or administrative fill paced by
+// the unit, its costs kept for the fill.
+std::function<void(int, int, int)> CostStep(MyMap &m, Counter *unit, bool admin) {
+    stepCache.Start((size_t)m.width * m.height * 6);
+    return [&m, unit, admin](int c, int r, int d) {
+        int nc, nr;
+        if (!m.GetAdjacentHex(d, c, r, &nc, &nr))
+            return;
+        const size_t i = ((size_t)r * m.width + c) * 6 + DirSlot(d);
+        if (stepCache.stamp[i] != stepCache.generation) {
+            stepCache.stamp[i] = stepCache.generation;
+            stepCache.cost[i] =
+                admin ? AdminStepCost(m, unit, c, r, d, nc, nr) : TacticalStepCost(m, unit, c, r, d, nc, nr);
+        }
+        ReachStep(m, c, r, nc, nr, stepCache.cost[i], REACH_REACHED);
+    };
+}
 
 }  // namespace
 
@@ -127,32 +199,14 @@ void MyMap::RunReachPasses(int budget, const std::function<void(int, int, int)> 
 
 void MyMap::ExpandTacticalStep(Counter *unit, int c, int r, int dir, int mark) {
     int nc, nr;
-    if (!GetAdjacentHex(dir, c, r, &nc, &nr))
-        return;
-    const int step = IsEnemyHex(nc, nr) ? 15 : CalcMoveCost(unit, c, r, dir);
-    const int cost = Saturated((GetSit(c, r)->GetMoveCost() & REACH_COST) + step);
-    MySit *n = GetSit(nc, nr);
-    const int word = n->GetMoveCost();
-    if (!(word & REACH_FLAGS) || cost < (word & REACH_COST))
-        n->SetMoveCost(mark | cost);
+    if (GetAdjacentHex(dir, c, r, &nc, &nr))
+        ReachStep(*this, c, r, nc, nr, TacticalStepCost(*this, unit, c, r, dir, nc, nr), mark);
 }
 
 void MyMap::ExpandAdminStep(Counter *unit, int c, int r, int dir, int mark) {
     int nc, nr;
-    if (!GetAdjacentHex(dir, c, r, &nc, &nr))
-        return;
-    int step = 30;
-    if (!IsEnemyHex(nc, nr) && GetSit(nc, nr)->GetOwner() == CurrentPlayer && !IsInEnemyZOC(nc, nr)) {
-        const bool clear = GetHex(nc, nr)->GetTerrainType() == 1 && !IsRiverSide(c, r, dir);
-        const bool track = IsRoadSide(c, r, dir) || IsLightRailroadSide(c, r, dir) || IsRailroadSide(c, r, dir);
-        if (!OnlyClearAdmin || clear || track)
-            step = CalcMoveCost(unit, c, r, dir);
-    }
-    const int cost = Saturated((GetSit(c, r)->GetMoveCost() & REACH_COST) + step);
-    MySit *n = GetSit(nc, nr);
-    const int word = n->GetMoveCost();
-    if (!(word & REACH_FLAGS) || cost < (word & REACH_COST))
-        n->SetMoveCost(mark | cost);
+    if (GetAdjacentHex(dir, c, r, &nc, &nr))
+        ReachStep(*this, c, r, nc, nr, AdminStepCost(*this, unit, c, r, dir, nc, nr), mark);
 }
 
 void MyMap::ExpandRailStep(int c, int r, int dir, int limit) {
@@ -205,7 +259,7 @@ void MyMap::FinishRange(int budget, int kind, int refreshArea) {
 void MyMap::CalcTacticalRange(int refreshArea) {
     Counter *pace = LowestMP();
     const int budget = Clamp(pace->GetMP(), 256);
-    RunReachPasses(budget, [&](int c, int r, int d) { ExpandTacticalStep(pace, c, r, d, REACH_REACHED); });
+    RunReachPasses(budget, CostStep(*this, pace, false));
     FinishRange(budget, RANGE_TACTICAL, refreshArea);
 }
 
@@ -217,7 +271,7 @@ void MyMap::CalcAdminRange(int refreshArea) {
         pace = LineSelected;
     if (pace->HasHalfMP())
         ++budget;
-    RunReachPasses(budget, [&](int c, int r, int d) { ExpandAdminStep(pace, c, r, d, REACH_REACHED); });
+    RunReachPasses(budget, CostStep(*this, pace, true));
     FinishRange(budget, RANGE_ADMIN_AIR, refreshArea);
 }
 
