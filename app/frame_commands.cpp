@@ -4,6 +4,7 @@
 #include "app/childwindows.h"
 #include "app/hxm.h"
 #include "app/mapcalls.h"
+#include "mapview/mymap.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"
 #include "rules/dice.h"
@@ -53,7 +54,8 @@ void MyFrame::CmShowPartisans(wxCommandEvent &) {
 void MyFrame::SetMovementModeCommand(int mode) {
     MovementMode = mode;
     UpdateMovementModeTools();
-    MapShowMoveRange(map, 0);
+    if (map)
+        map->ShowMoveRange(0);
 }
 
 void MyFrame::CmTacticalMovement(wxCommandEvent &) { SetMovementModeCommand(MOVE_TACTICAL); }

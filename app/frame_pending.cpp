@@ -47,13 +47,6 @@ void MyFrame::CmNewUnit(wxCommandEvent &) {}
 void MyFrame::CmNewAirGroup(wxCommandEvent &) {}
 void MyFrame::CmNewShip(wxCommandEvent &) {}
 void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
-void MyFrame::CmUnitMover(wxCommandEvent &) {}
-void MyFrame::CmMoveEast(wxCommandEvent &) {}
-void MyFrame::CmMoveNortheast(wxCommandEvent &) {}
-void MyFrame::CmMoveSoutheast(wxCommandEvent &) {}
-void MyFrame::CmMoveWest(wxCommandEvent &) {}
-void MyFrame::CmMoveNorthwest(wxCommandEvent &) {}
-void MyFrame::CmMoveSouthwest(wxCommandEvent &) {}
 void MyFrame::CmEnterOverstack(wxCommandEvent &) {}
 void MyFrame::CmLeaveOverstack(wxCommandEvent &) {}
 void MyFrame::CmBoardTrain(wxCommandEvent &) {}

@@ -2,7 +2,6 @@
 // by a ship and the attack and defence point markers.
 #include "mapview/mymap.h"
 
-#include "app/ownership.h"
 #include "app/prompts.h"
 #include "dialogs/dlgprotocol.h"
 #include "mapview/frameservices.h"
@@ -36,7 +35,7 @@ void MyMap::ShowCurHexValues() {
 void MyMap::EditCurHexValue(const char *prompt, int (MySit::*get)() const, void (MySit::*set)(int), int lo, int hi,
                             bool markers) {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     MySit *sit = GetSit(cur.x, cur.y);
@@ -88,7 +87,7 @@ void MyMap::CmHarassmentHits() {
 
 void MyMap::CmDestroyPort() {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     MySit *sit = GetSit(cur.x, cur.y);
@@ -124,7 +123,7 @@ void MyMap::CmSweepMine() { ShowPlainMessage("Mine sweeping not yet implemented,
 
 void MyMap::NewPointsMarker(int kind) {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     auto *marker = new MyPts(kind);

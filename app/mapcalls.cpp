@@ -17,17 +17,3 @@ void MapMoveSelection(MyMap *map, int direction) {
         map->MoveSelection(direction);
 }
 
-void MapShowMoveRange(MyMap *map, int keep) {
-    if (map)
-        map->ShowMoveRange(keep);
-}
-
-void MapClearMoveRange(MyMap *map) {
-    if (map)
-        map->ClearMoveRange();
-}
-
-void MapUpdatePaths(MyMap *map) {
-    if (map)
-        map->UpdatePaths();
-}

@@ -10,7 +10,3 @@ void MapRepaintAll(MyMap *map);
 void MapEscape(MyMap *map);
 // Moves the selected hex one step: 4 left, 8 up, 6 right, 2 down.
 void MapMoveSelection(MyMap *map, int direction);
-void MapShowMoveRange(MyMap *map, int keep);
-void MapClearMoveRange(MyMap *map);
-// Draws the paths of the selected units again.
-void MapUpdatePaths(MyMap *map);

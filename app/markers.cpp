@@ -3,7 +3,6 @@
 // reports the program left on the map.
 #include "mapview/mymap.h"
 
-#include "app/ownership.h"
 #include "mapview/frameservices.h"
 #include "model/gamestate.h"
 #include "model/note.h"
@@ -46,7 +45,7 @@ bool is_combat_report(const Counter *k) {
 
 void MyMap::CmStatusMarker() {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     place_new_counter(*this, unitWindow, std::make_unique<MyPts>(), CurrentPlayer);
@@ -54,7 +53,7 @@ void MyMap::CmStatusMarker() {
 
 void MyMap::CmTextNote() {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     place_new_counter(*this, unitWindow, std::make_unique<MyNote>(NOTE_TEXT), -1);
@@ -62,7 +61,7 @@ void MyMap::CmTextNote() {
 
 void MyMap::CmRemoveCounter() {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     wxMessageBox("You shouldn't be here (use 'Remove Unit' command instead)!", "Message", wxOK);

@@ -2,7 +2,6 @@
 // hexes in view; and giving back airfield capacity used this turn.
 #include "mapview/mymap.h"
 
-#include "app/ownership.h"
 #include "model/counter.h"
 #include "model/gamestate.h"
 #include "model/sit.h"
@@ -11,13 +10,9 @@
 
 #include <algorithm>
 
-void ShowSelectHexText() { wxMessageBox("Select hex first!", "HXM", wxOK | wxICON_INFORMATION); }
-
-void ShowWrongSideText() { wxMessageBox("Wrong side (you can't control enemy units)!", "HXM", wxOK); }
-
 void MyMap::CmChangeHexOwner() {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        ShowSelectHexFirst();
         return;
     }
     MySit *sit = GetSit(cur.x, cur.y);
@@ -37,7 +32,7 @@ void MyMap::CmChangeHexOwner() {
 
 void MyMap::SetOwner(int owner) {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        ShowSelectHexFirst();
         return;
     }
     for (Counter *k = LineSelected; k; k = k->GetNext())
@@ -83,7 +78,7 @@ void MyMap::CmSetOwnerVisible(int owner) {
 
 void MyMap::CmRestoreAFCapacity() {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        ShowSelectHexFirst();
         return;
     }
     MySit *sit = GetSit(cur.x, cur.y);

@@ -2,7 +2,6 @@
 // regauging a railroad, breaking a road or railroad, damaging an airfield.
 #include "mapview/mymap.h"
 
-#include "app/ownership.h"
 #include "model/counter.h"
 #include "model/gamestate.h"
 #include "model/rulevalues.h"
@@ -97,7 +96,7 @@ void MyMap::CmRegaugeRail() {
         return;
     }
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        ShowSelectHexFirst();
         return;
     }
     MySit *sit = GetSit(cur.x, cur.y);
@@ -159,7 +158,7 @@ void MyMap::CmRegaugeRail() {
 
 void MyMap::CmBreakRailroad() {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        ShowSelectHexFirst();
         return;
     }
     const int c = cur.x, r = cur.y;
@@ -181,7 +180,7 @@ void MyMap::CmBreakRailroad() {
     MySit *sit = GetSit(c, r);
     if (Phase != PHASE_SETUP) {
         if (CurrentPlayer != PhasingPlayer) {
-            ShowWrongSideText();
+            ShowWrongSide();
             return;
         }
         Counter *u = SingleWorker("Select unit to break the railroad (or switch to setup mode)",

@@ -3,7 +3,6 @@
 // the ground or air attack on the selected hex.
 #include "mapview/mymap.h"
 
-#include "app/ownership.h"
 #include "model/counter.h"
 #include "model/gamestate.h"
 #include "model/hex.h"
@@ -55,7 +54,7 @@ std::vector<Counter *> RepairCrew() {
     // Every unit that would pay must be the player's own, not only the first.
     for (Counter *k : crew)
         if (k->GetSide() != CurrentPlayer) {
-            ShowWrongSideText();
+            MyMap::ShowWrongSide();
             return {};
         }
     if (crew.front()->GetKind() != CNT_UNIT) {
@@ -106,7 +105,7 @@ void MyMap::CmRepair() {
     if (Phase != PHASE_SETUP && Phase != PHASE_MOVEMENT)
         return;
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     MySit *sit = GetSit(cur.x, cur.y);
@@ -177,7 +176,7 @@ void MyMap::CmRepair() {
 
 void MyMap::CmRebuildPort() {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     if (CurrentPlayer != PhasingPlayer) {

@@ -3,7 +3,6 @@
 // of hexes, and handing those marks on to every ground unit of the map.
 #include "mapview/mymap.h"
 
-#include "app/ownership.h"
 #include "model/counter.h"
 #include "model/gamestate.h"
 #include "model/hex.h"
@@ -22,7 +21,7 @@ enum HexSupply { HEX_SUPPLIED = 0, HEX_SPECIAL_SUPPLY = 1, HEX_UNSUPPLIED = 2 };
 // it already.
 void ToggleHexSupply(MyMap &map, int mark) {
     if (!map.IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     MySit *sit = map.GetSit(cur.x, cur.y);
@@ -51,7 +50,7 @@ void MyMap::CmMinus30MP() {
 
 void MyMap::AskBridgeSides(int broken) {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     static const struct {
@@ -80,7 +79,7 @@ void MyMap::CmToggleSpecialSupply() { ToggleHexSupply(*this, HEX_SPECIAL_SUPPLY)
 
 void MyMap::CmToggleIsolated() {
     if (!IsCurHexValid()) {
-        ShowSelectHexText();
+        MyMap::ShowSelectHexFirst();
         return;
     }
     MySit *sit = GetSit(cur.x, cur.y);

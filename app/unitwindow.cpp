@@ -2,7 +2,6 @@
 #include "app/unitwindow.h"
 
 #include "mapview/appstate.h"
-#include "app/mapcalls.h"
 #include "mapview/mymap.h"
 #include "model/counter.h"
 #include "model/gamestate.h"
@@ -181,9 +180,11 @@ void MyUnitWindow::SelectRow(int row, int keepRange) {
     selected[row] = 1;
     PaintRows();
     if (ShowPaths)
-        MapUpdatePaths(map);
+        if (map)
+        map->UpdatePaths();
     if (!keepRange)
-        MapShowMoveRange(map, 0);
+        if (map)
+        map->ShowMoveRange(0);
 }
 
 void MyUnitWindow::UnselectRow(int row, int keepRange) {
@@ -194,11 +195,14 @@ void MyUnitWindow::UnselectRow(int row, int keepRange) {
     PutBackUnit(rows[row]);
     PaintRows();
     if (ShowPaths)
-        MapUpdatePaths(map);
+        if (map)
+        map->UpdatePaths();
     if (!left)
-        MapClearMoveRange(map);
+        if (map)
+        map->ClearMoveRange();
     if (!keepRange)
-        MapShowMoveRange(map, 0);
+        if (map)
+        map->ShowMoveRange(0);
 }
 
 void MyUnitWindow::UnselectUnit(Counter *cnt, int keepRange) {
@@ -207,23 +211,27 @@ void MyUnitWindow::UnselectUnit(Counter *cnt, int keepRange) {
         if (selected[i] && rows[i] == cnt)
             UnselectRow(i, 0);
     if (!anySelected)
-        MapClearMoveRange(map);
+        if (map)
+        map->ClearMoveRange();
     if (!keepRange)
-        MapShowMoveRange(map, 0);
+        if (map)
+        map->ShowMoveRange(0);
 }
 
 void MyUnitWindow::SelectAllOwn() {
     for (int i = 0; i < rowCount; ++i)
         if (rows[i] && !selected[i] && rows[i]->GetSide() == CurrentPlayer)
             SelectRow(i, 1);
-    MapShowMoveRange(map, 0);
+    if (map)
+        map->ShowMoveRange(0);
 }
 
 void MyUnitWindow::UnselectAll() {
     for (int i = 0; i < UNIT_ROWS; ++i)
         if (selected[i])
             UnselectRow(i, 1);
-    MapClearMoveRange(map);
+    if (map)
+        map->ClearMoveRange();
 }
 
 void MyUnitWindow::MarkAllRowsSelected() {

@@ -3,6 +3,7 @@
 // hexes: what the reach display asks of a large map. The counter
 // ns_per_call is the time of one call.
 //   HXM_RUNTIME=build/runtime xvfb-run -a build/benchmarks/bench_movecost
+#include "benchmap.h"
 #include "benchwindow.h"
 #include "model/gamestate.h"
 #include "model/hex.h"
@@ -14,41 +15,8 @@
 
 namespace {
 
-const int SIDE = 300;
 const int DIRS[6] = {DIR_NW, DIR_NE, DIR_E, DIR_SE, DIR_SW, DIR_W};
 MyMap *theMap = nullptr;
-
-MyUnit *NewDivision(int type, int side) {
-    auto *u = new MyUnit;
-    u->SetType(type);
-    u->SetSize(SIZE_DIVISION);
-    u->SetSide(side);
-    return u;
-}
-
-// Clear, rough, woods, forest, mountain and swamp; roads on every third
-// hex's own sides, rivers on every fifth; the top rows in weather zone A,
-// the rest in zone B; an Allied division with its ZOC every seventh hex of
-// every other row, the rest of the map Axis.
-void FillMap(MyMap &map) {
-    static const int terrains[] = {1, 2, 3, 5, 6, 7};
-    for (int r = 0; r < SIDE; ++r)
-        for (int c = 0; c < SIDE; ++c) {
-            const int k = r * SIDE + c;
-            MyHex *hex = map.GetHex(c, r);
-            hex->SetTerrainType(terrains[k % 6]);
-            hex->SetWeatherZone(r < 20 ? 0 : 1);
-            hex->SetFeatureByte(HB_ROAD, k % 3 == 0 ? 0x07 : 0);
-            hex->SetFeatureByte(HB_RIVER, k % 5 == 0 ? 0x02 : 0);
-            MySit *sit = map.GetSit(c, r);
-            if (r % 2 == 0 && c % 7 == 0) {
-                sit->SetOwner(SIDE_ALLIED);
-                sit->InsertCounter(NewDivision(20, SIDE_ALLIED));
-            } else {
-                sit->SetOwner(SIDE_AXIS);
-            }
-        }
-}
 
 void Sweep(benchmark::State &state, MyUnit *unit) {
     for (auto _ : state) {
@@ -89,7 +57,7 @@ int main(int argc, char **argv) {
         return 1;
     bench.ResizeMap(SIDE, SIDE);
     theMap = bench.map;
-    FillMap(*theMap);
+    FillBenchMap(*theMap);
     SetDefaultRuleValues();
     CurrentPlayer = SIDE_AXIS;
     Weather[1] = WEATHER_MUD;

@@ -111,14 +111,14 @@ void MyMap::OnLeftDown(wxMouseEvent &event) {
         if (unitWindow)
             unitWindow->RemoveUnselectedUnits();
         const std::string path = FindPath(c, r);
-        if (!selection_is_phasing()) {
-            carry = CARRY_NONE;
-            EmptyUnitList();
-        } else if (!path.empty()) {
+        if (selection_is_phasing() && !path.empty()) {
             WalkPath(path);
             return;
         }
-        // An empty path carries the selection over as a teleport would.
+        // No way there (an enemy hex's reach cost is no move cost): the
+        // click selects the hex, as on a greyed one, and moves nothing.
+        carry = CARRY_NONE;
+        EmptyUnitList();
     } else if (!TeleportMode) {
         EmptyUnitList();
     } else {
@@ -145,8 +145,11 @@ void MyMap::OnLeftDown(wxMouseEvent &event) {
         unitWindow->AddUnits(GetSit(c, r)->GetStack());
     PaintHex(c, r);
     HiliteHex(c, r, 0);
-    if (carry == CARRY_TELEPORT && GrayHexes)
-        Refresh(false);
+    if (carry == CARRY_TELEPORT) {
+        // The reach of the old hex means nothing here.
+        ClearMoveRange();
+        ShowMoveRange(0);
+    }
 }
 
 // The path's letters run from the last step back to the first. A refused

@@ -51,6 +51,13 @@ extern const float ZoomSteps[ZOOM_STEPS];
 
 const int MAP_TIMER_ID = 12345;
 const int NO_RANGE_BUDGET = 9999;
+// Parts of a hex's reach word (MySit::GetMoveCost).
+const int REACH_REACHED = 0x8000;
+const int REACH_EXPANDED = 0x4000;
+const int REACH_FLAGS = REACH_REACHED | REACH_EXPANDED;
+const int REACH_COST = 0x3fff;  // costs saturate here
+// The last range budgets, one per kind of fill.
+enum { RANGE_TACTICAL = 0, RANGE_TRAIN = 1, RANGE_ADMIN_AIR = 2, RANGE_STRATEGIC = 3 };
 
 // Losses by year within the century, month, turn slot and side.
 const int LOSS_YEARS = 100;
@@ -520,18 +527,96 @@ class MyMap : public wxScrolledWindow {
     void SetStatusText(const char *text);
     // Shows the popup menu; tests put something else here to look at it.
     std::function<void(wxMenu *menu, const wxPoint &pos)> showPopup;
-    // ---- stand-ins until the movement and air rules come (mouse_pending.cpp) ----
+    // ---- stand-in until the anti-aircraft rules come (mouse_pending.cpp) ----
+    int CalcHexAA(int c, int r) const;
+    // ==== end of mouse and keyboard ====
+
+    // ==== movement reach and paths (rules/moverange*.cpp, rules/movepath.cpp,
+    // rules/unitpaths.cpp) ====
+    // The reach word of a hex (MySit::GetMoveCost): the cost from `cur` in
+    // the low 14 bits, REACH_REACHED once reached, REACH_EXPANDED as well
+    // once its neighbours were tried; 0 for a hex no fill visited.
+    // Computes the reach of the selection, greys what lies beyond it and
+    // repaints: with refreshArea 1 a square around `cur`, else the window.
+    void ShowMoveRange(int refreshArea);
+    // Every reach word 0 and every grey mark cleared.
+    void ClearMoveRange();
+    // 1 when no selected counter has used a kind of movement that excludes
+    // the mode (0 tactical, 1 administrative, 2 strategic rail).
+    int CanUseMoveMode(int mode);
+    void CalcTacticalRange(int refreshArea);
+    void CalcAdminRange(int refreshArea);
+    void CalcTrainRange(int refreshArea);
+    void CalcStrategicRange(int refreshArea);
+    void CalcAirRange(int refreshArea);
+    void ExpandTacticalStep(Counter *unit, int c, int r, int dir, int mark);
+    void ExpandAdminStep(Counter *unit, int c, int r, int dir, int mark);
+    // The cheapest way from `cur` to the hex as replay letters, the last
+    // step first; "" when nothing is selected or the way does not lead back
+    // to `cur`. The text lives until the next call.
     const char *FindPath(int c, int r);
-    void MoveUnits(int dir);
+    // The line of the path from (c0, r0) back to (c1, r1) into the buffer;
+    // the window rectangle it covers.
+    wxRect DrawPathPreview(HxCanvas &dc, int c0, int r0, int c1, int r1);
+    // The preview follows the mouse over the hex (c, r).
     void ShowPathPreview(int c, int r);
     void ErasePathPreview();
-    int CalcHexAA(int c, int r) const;
-    // The movement range of the selection; keep leaves the range shown.
-    void ShowMoveRange(int keep);
-    void ClearMoveRange();
-    // Draws the paths of the selected units again.
+    // Unit paths from the replay records, drawn over the map while
+    // ShowPaths is on.
+    void DrawUnitPath(HxCanvas &dc, int c, int r, Counter *cnt);
+    void RepaintUnitPath(int c, int r, Counter *cnt);
+    void DrawSelectedPaths();
     void UpdatePaths();
-    // ==== end of mouse and keyboard ====
+    // What every paint draws last: the unit paths and the preview.
+    void PaintPathOverlays();
+    // ==== end of movement reach and paths ====
+
+    // ==== one-hex moves (rules/movekind.cpp, rules/moveunits.cpp,
+    // rules/move_pending.cpp) ====
+    // Kinds of move GetMoveKind tells apart.
+    enum MoveKind {
+        MOVE_REFUSED = 0,
+        MOVE_KIND_TACTICAL = 1,
+        MOVE_KIND_ADMIN = 2,
+        MOVE_KIND_STRATEGIC = 3,
+        MOVE_KIND_TRAIN = 4,
+        MOVE_KIND_SHIP = 5,
+        MOVE_KIND_AIR = 6,
+        MOVE_KIND_NAVAL = 7
+    };
+    // Moves the selection one hex in dir through the mover of its kind.
+    void MoveUnits(int dir);
+    // The kind of move the selection makes in dir; refusals say why.
+    int GetMoveKind(int dir);
+    void AdminMove(int dir);
+    void TrainMove(int dir);
+    void StrategicMove(int dir);
+    void ShipMove(int dir);
+    void CmUndoMovement();
+    // The end every mover shares: the unit list shows the selection and the
+    // new hex's stack, `cur` becomes (c, r), and the reach is shown again
+    // (or, while a path is walked, a short pause). repaintOld repaints the
+    // hex left.
+    void ShowMovedUnits(int c, int r, int repaintOld);
+    // 0 for a counter of the side not at the controls.
+    int IsOwnCounter(Counter *cnt) const;
+    int HasLandedEnemyPlanes(int c, int r) const;
+    int HasShip(int c, int r) const;
+    static void ShowMovementFailed(const char *text);
+    static void ShowSelectHexFirst();
+    static void ShowWrongSide();
+    void CmMoveNortheast() { MoveUnits(2); }
+    void CmMoveNorthwest() { MoveUnits(1); }
+    void CmMoveSoutheast() { MoveUnits(8); }
+    void CmMoveSouthwest() { MoveUnits(16); }
+    void CmMoveEast() { MoveUnits(4); }
+    void CmMoveWest() { MoveUnits(32); }
+    // ==== end of one-hex moves ====
+
+    // ==== the unit mover panel (dialogs/unitmover.cpp) ====
+    // Makes the panel on first use, then shows or hides it.
+    void CmUnitMover();
+    // ==== end of the unit mover panel ====
 
     // ---- fields ----
     int previewDrawn = 0;  // a path preview line is on the window
@@ -669,6 +754,43 @@ class MyMap : public wxScrolledWindow {
     // The rows (of the map's size) replace the map's hexes.
     void AdoptHexRows(MyHex **rows);
 
+    // ==== one-hex move helpers (rules/moveunits.cpp) ====
+    void TacticalMove(int dir);
+    // The attack part of a move into the enemy hex (tc, tr): false when the
+    // move ends there (an attack designated, a refusal, a No); an overrun
+    // takes its cost off newMP, one entry per selected counter.
+    bool AttackOnTheWay(int dir, int tc, int tr, std::vector<int> &newMP);
+    // The hex (tc, tr) becomes the target of the selection attacking in dir.
+    void DesignateAttack(int dir, int tc, int tr);
+    // Asks to cancel the counter's attack order; true when cancelled.
+    bool CancelAttackOrder(Counter *c);
+    // The current side owns the hex (unless a ground unit stands there),
+    // supplied.
+    void TakeHex(int c, int r);
+
+    // ==== reach helpers (rules/moverange*.cpp) ====
+    // Runs the passes of a fill from `cur` with budget B: step(c, r, dir)
+    // for each direction of every hex reached and not yet expanded; a pass
+    // that expands nothing ends the fill early.
+    void RunReachPasses(int budget, const std::function<void(int, int, int)> &step);
+    // Rail step of the train (limit 98, blocked 99) and strategic (255, 256)
+    // fills.
+    void ExpandRailStep(int c, int r, int dir, int limit);
+    // Greys what the fill left beyond the budget and repaints; kind is the
+    // index of the last range budget.
+    void FinishRange(int budget, int kind, int refreshArea);
+    // Hexes a rail fill blocked: greyed whatever their cost.
+    std::vector<unsigned char> reachBlocked;
+    std::string pathText;  // FindPath's answer
+    // The hex the path leads back from (cx, cy) toward `cur`, with the
+    // direction of the step from it into (cx, cy); false when none is
+    // cheaper than `best`. preview wants an air step exactly 1 cheaper.
+    bool PathStepBack(int cx, int cy, int best, bool preview, int *nc, int *nr, int *dir);
+    // The selected counters' paths drawn into the buffer; the area covered.
+    wxRect PaintSelectedPaths();
+    wxRect DrawUnitPathArea(HxCanvas &dc, int c, int r, Counter *cnt);
+    wxRect previewArea;  // window area of the preview drawn
+
     MyHex **hexRows = nullptr;
     MySit **sitRows = nullptr;
     float zoom = 1.0f;
@@ -687,6 +809,13 @@ extern MyMap *TheMap;
 
 // The selected hex (column, row); (-1, -1) when none.
 extern wxPoint cur;
+
+// 1 while unit paths are drawn on the map.
+extern int PathsShown;
+// Draws the step from the point (x, y), a hex centre in view positions, to
+// the centre of its neighbour in dir with the replay pen, at the zoom; the
+// point moves there. The window area the line covers.
+wxRect DrawPathStep(HxCanvas &dc, int &x, int &y, int dir, float zoom);
 
 // The letters of the replay record for the six directions and back.
 char dir2replay(int dir);

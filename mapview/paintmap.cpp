@@ -60,8 +60,7 @@ void MyMap::PaintMapArea(const std::vector<wxRect> &rects) {
     }
     if (hiliteX >= 0 && hiliteY >= 0)
         HiliteHex(hiliteX, hiliteY, 0);
-    // The paths of the selected units are drawn here once path drawing
-    // exists.
+    PaintPathOverlays();
 }
 
 void MyMap::PaintNoGame(const std::vector<wxRect> &rects) {

@@ -88,8 +88,10 @@ void MyMap::PaintHex(int c, int r) {
     UpdateHexStack(c, r);
     const wxRect area = HexPaintRect(c, r);
     Refresh(false, &area);
-    // The paths of the selected units are drawn by every paint once path
-    // drawing exists; the selected hex asks for nothing more here.
+    // Repainting the selected hex also erases or draws the unit paths,
+    // unless it is itself a step of erasing one.
+    if (IsCur(c, r) && !drawingPath)
+        UpdatePaths();
 }
 
 void MyMap::UpdateHexStack(int c, int r) {

@@ -107,7 +107,7 @@ int bombhitneeds(int strength) {
 
 void MyMap::CmResolveBombing() {
     if (!IsCurHexValid()) {
-        ShowMessageBox("Select hex first!", "HXM", wxOK);
+        ShowSelectHexFirst();
         return;
     }
     MySit *sit = GetSit(cur.x, cur.y);

@@ -1,6 +1,5 @@
 // Ownership, rail gauge, road and airfield damage commands and the movement
 // reset of a phase start, on a real map window with a small map.
-#include "app/ownership.h"
 #include "common/mapwindow.h"
 #include "mapview/mymap.h"
 #include "model/airunit.h"

@@ -16,6 +16,8 @@
 #include "model/hex.h"
 #include "model/rulevalues.h"
 #include "model/sit.h"
+#include "model/hextype.h"
+#include "model/unit.h"
 
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -209,22 +211,22 @@ TEST_F(MouseTest, TeleportCarriesTheSelection) {
     EXPECT_EQ((std::vector<Counter *>{a}), Rows());
 }
 
-TEST_F(MouseTest, ClickToMove) {
+// These counters have no movement points, so no reach is shown and no path
+// leads anywhere: whoever is at the controls, the click selects the hex and
+// carries nothing (the walks themselves are in test_movemouse.cpp).
+TEST_F(MouseTest, ClickToMoveWithoutAPathCarriesNothing) {
     struct Case {
         const char *what;
         int unitSide, phase, nonPhasMove, player;
         bool grayed;
-        bool carried;
     } cases[] = {
-        // The path search is not there yet, so the path comes back empty
-        // and the selection is carried over.
-        {"phasing unit", SIDE_AXIS, PHASE_MOVEMENT, 0, SIDE_AXIS, false, true},
-        {"exploitation", SIDE_AXIS, PHASE_EXPLOITATION, 0, SIDE_AXIS, false, true},
-        {"non-phasing unit", SIDE_ALLIED, PHASE_MOVEMENT, 1, SIDE_AXIS, false, false},
-        {"greyed hex", SIDE_AXIS, PHASE_MOVEMENT, 0, SIDE_AXIS, true, false},
-        {"combat phase", SIDE_AXIS, PHASE_COMBAT, 0, SIDE_AXIS, false, false},
-        {"other side at the controls", SIDE_AXIS, PHASE_MOVEMENT, 0, SIDE_ALLIED, false, false},
-        {"other side at the controls, non-phasing moves", SIDE_AXIS, PHASE_MOVEMENT, 1, SIDE_ALLIED, false, true},
+        {"phasing unit", SIDE_AXIS, PHASE_MOVEMENT, 0, SIDE_AXIS, false},
+        {"exploitation", SIDE_AXIS, PHASE_EXPLOITATION, 0, SIDE_AXIS, false},
+        {"non-phasing unit", SIDE_ALLIED, PHASE_MOVEMENT, 1, SIDE_AXIS, false},
+        {"greyed hex", SIDE_AXIS, PHASE_MOVEMENT, 0, SIDE_AXIS, true},
+        {"combat phase", SIDE_AXIS, PHASE_COMBAT, 0, SIDE_AXIS, false},
+        {"other side at the controls", SIDE_AXIS, PHASE_MOVEMENT, 0, SIDE_ALLIED, false},
+        {"other side at the controls, non-phasing moves", SIDE_AXIS, PHASE_MOVEMENT, 1, SIDE_ALLIED, false},
     };
     for (const Case &k : cases) {
         map->FreeMap();
@@ -233,7 +235,7 @@ TEST_F(MouseTest, ClickToMove) {
         NonPhasMove = k.nonPhasMove;
         CurrentPlayer = SIDE_AXIS;
         PhasingPlayer = SIDE_AXIS;
-        Unit *a = AddUnit(2, 3, k.unitSide);
+        AddUnit(2, 3, k.unitSide);
         AddUnit(2, 3, k.unitSide);
         map->GetSit(5, 5)->SetGrayed(k.grayed);
         map->GetSit(5, 5)->SetOwner(k.unitSide == SIDE_AXIS ? SIDE_ALLIED : SIDE_AXIS);
@@ -242,17 +244,10 @@ TEST_F(MouseTest, ClickToMove) {
         CurrentPlayer = k.player;
         LeftClick(5, 5);
         EXPECT_EQ(wxPoint(5, 5), cur) << k.what;
-        if (k.carried) {
-            EXPECT_EQ(a, LineSelected) << k.what;
-            EXPECT_EQ(1u, Stack(2, 3).size()) << k.what;
-            EXPECT_EQ(k.unitSide, map->GetSit(5, 5)->GetOwner()) << k.what;
-            EXPECT_EQ((std::vector<Counter *>{a}), Rows()) << k.what;
-        } else {
-            EXPECT_EQ(nullptr, LineSelected) << k.what;
-            EXPECT_EQ(2u, Stack(2, 3).size()) << k.what;
-            EXPECT_NE(k.unitSide, map->GetSit(5, 5)->GetOwner()) << k.what;
-            EXPECT_TRUE(Rows().empty()) << k.what;
-        }
+        EXPECT_EQ(nullptr, LineSelected) << k.what;
+        EXPECT_EQ(2u, Stack(2, 3).size()) << k.what;
+        EXPECT_NE(k.unitSide, map->GetSit(5, 5)->GetOwner()) << k.what;
+        EXPECT_TRUE(Rows().empty()) << k.what;
     }
 }
 
@@ -354,6 +349,116 @@ TEST_F(MouseTest, KeyboardMovesTheSelection) {
         map->MoveSelection(code);
         EXPECT_EQ(wxPoint(-1, -1), cur) << code;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Click-to-move with real units on a clear map: their reach is shown when
+// they are selected, the preview follows the mouse, a click walks them.
+class WalkTest : public MouseTest {
+  protected:
+    void SetUp() override {
+        MouseTest::SetUp();
+        for (int r = 0; r < 20; ++r)
+            for (int c = 0; c < 20; ++c) {
+                map->GetHex(c, r)->SetTerrainType(TERRAIN_CLEAR);
+                map->GetHex(c, r)->SetWeatherZone(1);
+                map->GetSit(c, r)->SetOwner(SIDE_AXIS);
+            }
+        for (int z = 0; z < WEATHER_ZONES; ++z)
+            Weather[z] = WEATHER_CLEAR;
+        ShowPaths = 1;
+    }
+    MyUnit *Inf(int mp, int c, int r, int side = SIDE_AXIS) {
+        auto *u = new MyUnit;
+        u->SetType(20);
+        u->SetSize(SIZE_DIVISION);
+        u->SetSide(side);
+        u->SetAttack(4);
+        u->SetDefense(4);
+        u->SetMA(6);
+        u->SetMP(mp);
+        u->SetPosition(c, r);
+        map->GetSit(c, r)->AppendCounter(u);
+        return u;
+    }
+    // Selects the hex and its first row, which shows the reach.
+    void SelectFirst(int c, int r) {
+        LeftClick(c, r);
+        unitWindow->SelectRow(0, 0);
+    }
+};
+
+TEST_F(WalkTest, PreviewFollowsTheMouseAndAClickWalks) {
+    MyUnit *u = Inf(6, 2, 3);
+    Inf(6, 2, 3);
+    SelectFirst(2, 3);
+    ASSERT_EQ(u, LineSelected);
+    EXPECT_FALSE(map->GetSit(8, 3)->IsGrayed());
+    EXPECT_TRUE(map->GetSit(9, 3)->IsGrayed());
+    EXPECT_EQ("Click target hex to move units. Click home hex or grayed hex to cancel.", Status());
+
+    Send(Mouse(wxEVT_MOTION, 5, 3));
+    EXPECT_EQ(1, map->previewDrawn);
+    EXPECT_EQ(5, map->previewEndX);
+    EXPECT_TRUE(map->GetCursor().IsOk());
+    // Back onto the same hex: nothing changes; onto a greyed hex: gone.
+    Send(Mouse(wxEVT_MOTION, 5, 3));
+    EXPECT_EQ(1, map->previewDrawn);
+    Send(Mouse(wxEVT_MOTION, 12, 3));
+    EXPECT_EQ(0, map->previewDrawn);
+    EXPECT_FALSE(map->GetCursor().IsOk());
+
+    Send(Mouse(wxEVT_MOTION, 5, 3));
+    LeftClick(5, 3);
+    EXPECT_EQ(0, map->previewDrawn);
+    EXPECT_EQ(wxPoint(5, 3), cur);
+    EXPECT_EQ(u, LineSelected);
+    EXPECT_EQ(3, u->GetMP());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dir2replay(DIR_E), u->GetReplay(i)) << i;
+    EXPECT_EQ(1u, Stack(2, 3).size());
+    EXPECT_EQ(1, unitWindow->IsRowSelected(0));
+    // The reach is shown again from where the walk ended.
+    EXPECT_FALSE(map->GetSit(8, 3)->IsGrayed());
+    EXPECT_TRUE(map->GetSit(9, 3)->IsGrayed());
+    // Its path is drawn after the paint.
+    PathsShown = 0;
+    PaintNow();
+    EXPECT_EQ(1, PathsShown);
+}
+
+// An enemy hex within reach has no way back to `cur`: the click selects it
+// and moves nothing.
+TEST_F(WalkTest, NoPathSelectsWithoutMoving) {
+    MyUnit *u = Inf(20, 2, 3);
+    map->GetSit(3, 3)->SetOwner(SIDE_ALLIED);
+    Inf(6, 3, 3, SIDE_ALLIED);
+    SelectFirst(2, 3);
+    ASSERT_FALSE(map->GetSit(3, 3)->IsGrayed());
+    LeftClick(3, 3);
+    EXPECT_EQ(wxPoint(3, 3), cur);
+    EXPECT_EQ(nullptr, LineSelected);
+    EXPECT_EQ((std::vector<Counter *>{u}), Stack(2, 3));
+    EXPECT_EQ(20, u->GetMP());
+}
+
+// A teleport pays nothing; the reach is shown again from the new hex.
+TEST_F(WalkTest, TeleportShowsTheReachFromTheNewHex) {
+    MyUnit *u = Inf(2, 2, 3);
+    SelectFirst(2, 3);
+    ASSERT_TRUE(map->GetSit(9, 9)->IsGrayed());
+    TeleportMode = 1;
+    LeftClick(9, 9);
+    EXPECT_EQ(wxPoint(9, 9), cur);
+    EXPECT_EQ(u, LineSelected);
+    EXPECT_EQ(2, u->GetMP());
+    EXPECT_FALSE(map->GetSit(9, 9)->IsGrayed());
+    EXPECT_FALSE(map->GetSit(11, 9)->IsGrayed());
+    EXPECT_TRUE(map->GetSit(12, 9)->IsGrayed());
+    EXPECT_TRUE(map->GetSit(2, 3)->IsGrayed());
 }
 
 }  // namespace
