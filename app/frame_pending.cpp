@@ -20,13 +20,6 @@ void MyFrame::CmRules(wxCommandEvent &) {}
 
 // Map window: map commands, movement, air and ground combat
 void MyFrame::CmRemoveAllCombatReports(wxCommandEvent &) {}
-void MyFrame::CmReplacementPool(wxCommandEvent &) {}
-void MyFrame::CmAirReplacementPool(wxCommandEvent &) {}
-void MyFrame::CmAxisStatistics(wxCommandEvent &) {}
-void MyFrame::CmAlliedStatistics(wxCommandEvent &) {}
-void MyFrame::CmLosses(wxCommandEvent &) {}
-void MyFrame::CmAllREsToDefault(wxCommandEvent &) {}
-void MyFrame::CmAllZOCsToDefault(wxCommandEvent &) {}
 void MyFrame::CmZoomIn(wxCommandEvent &) {}
 void MyFrame::CmZoomOut(wxCommandEvent &) {}
 void MyFrame::CmZoom100(wxCommandEvent &) {}
@@ -34,28 +27,7 @@ void MyFrame::CmSearchUnit(wxCommandEvent &) {}
 void MyFrame::CmSearchCity(wxCommandEvent &) {}
 void MyFrame::CmSearchHex(wxCommandEvent &) {}
 void MyFrame::CmSearchAgain(wxCommandEvent &) {}
-void MyFrame::CmShowMotorizedUnits(wxCommandEvent &) {}
-void MyFrame::CmShowArmoredUnits(wxCommandEvent &) {}
-void MyFrame::CmShowArtilleryUnits(wxCommandEvent &) {}
-void MyFrame::CmShowConstructionUnits(wxCommandEvent &) {}
-void MyFrame::CmShowRailroadEngineers(wxCommandEvent &) {}
-void MyFrame::CmShowTrucks(wxCommandEvent &) {}
-void MyFrame::CmShowIllegalStacks(wxCommandEvent &) {}
-void MyFrame::CmShowCadres(wxCommandEvent &) {}
-void MyFrame::CmShowPlanes(wxCommandEvent &) {}
-void MyFrame::CmShowFlyingPlanes(wxCommandEvent &) {}
-void MyFrame::CmShowAbortedPlanes(wxCommandEvent &) {}
-void MyFrame::CmShowInoperativePlanes(wxCommandEvent &) {}
-void MyFrame::CmShowAirbases(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneA(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneB(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneC(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneD(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneE(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneF(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneG(wxCommandEvent &) {}
 void MyFrame::CmHexInfo(wxCommandEvent &) {}
-void MyFrame::CmStackInfo(wxCommandEvent &) {}
 void MyFrame::CmTextNote(wxCommandEvent &) {}
 void MyFrame::CmStatusMarker(wxCommandEvent &) {}
 void MyFrame::CmMulberry(wxCommandEvent &) {}
@@ -131,8 +103,6 @@ void MyFrame::CmTakeoff2(wxCommandEvent &) {}
 void MyFrame::CmRemoveCounter(wxCommandEvent &) {}
 void MyFrame::CmNewAttackMarker(wxCommandEvent &) {}
 void MyFrame::CmNewDefenceMarker(wxCommandEvent &) {}
-void MyFrame::CmAllREsToDefault2(wxCommandEvent &) {}
-void MyFrame::CmCheckStacking(wxCommandEvent &) {}
 void MyFrame::CmConvertNationalityToAxis(wxCommandEvent &) {}
 void MyFrame::CmConvertNationalityToAllied(wxCommandEvent &) {}
 // clang-format on

@@ -31,7 +31,7 @@ class MyUnitWindow : public wxScrolledWindow, public UnitListView {
     // ---- filling and emptying the rows ----
     // Lists the counter in the first empty row; a full list refuses it with
     // a message.
-    void AddUnit(Counter *cnt);
+    void AddUnit(Counter *cnt) override;
     // Lists the counters of a chain (a hex's stack, LineSelected) in chain
     // order; what finds no empty row is not listed.
     void AddUnits(Counter *head) override;

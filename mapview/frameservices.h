@@ -13,6 +13,8 @@ class UnitListView {
   public:
     // Lists the counters of a chain in chain order.
     virtual void AddUnits(Counter *head) = 0;
+    // Lists one counter.
+    virtual void AddUnit(Counter *cnt) = 0;
     // Empties every row; the chains stay as they are.
     virtual void Clear() = 0;
     virtual void RemoveUnselectedUnits() = 0;
