@@ -11,35 +11,7 @@
 // Unit list
 
 // Map window: map commands, movement, air and ground combat
-void MyFrame::CmReplacementPool(wxCommandEvent &) {}
-void MyFrame::CmAirReplacementPool(wxCommandEvent &) {}
-void MyFrame::CmAxisStatistics(wxCommandEvent &) {}
-void MyFrame::CmAlliedStatistics(wxCommandEvent &) {}
-void MyFrame::CmLosses(wxCommandEvent &) {}
-void MyFrame::CmAllREsToDefault(wxCommandEvent &) {}
-void MyFrame::CmAllZOCsToDefault(wxCommandEvent &) {}
-void MyFrame::CmShowMotorizedUnits(wxCommandEvent &) {}
-void MyFrame::CmShowArmoredUnits(wxCommandEvent &) {}
-void MyFrame::CmShowArtilleryUnits(wxCommandEvent &) {}
-void MyFrame::CmShowConstructionUnits(wxCommandEvent &) {}
-void MyFrame::CmShowRailroadEngineers(wxCommandEvent &) {}
-void MyFrame::CmShowTrucks(wxCommandEvent &) {}
-void MyFrame::CmShowIllegalStacks(wxCommandEvent &) {}
-void MyFrame::CmShowCadres(wxCommandEvent &) {}
-void MyFrame::CmShowPlanes(wxCommandEvent &) {}
-void MyFrame::CmShowFlyingPlanes(wxCommandEvent &) {}
-void MyFrame::CmShowAbortedPlanes(wxCommandEvent &) {}
-void MyFrame::CmShowInoperativePlanes(wxCommandEvent &) {}
-void MyFrame::CmShowAirbases(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneA(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneB(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneC(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneD(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneE(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneF(wxCommandEvent &) {}
-void MyFrame::CmShowWeatherZoneG(wxCommandEvent &) {}
 void MyFrame::CmHexInfo(wxCommandEvent &) {}
-void MyFrame::CmStackInfo(wxCommandEvent &) {}
 void MyFrame::CmMulberry(wxCommandEvent &) {}
 void MyFrame::CmBalloonBarrage(wxCommandEvent &) {}
 void MyFrame::CmContestedHex(wxCommandEvent &) {}
@@ -65,6 +37,4 @@ void MyFrame::CmToggleAttackSupply(wxCommandEvent &) {}
 void MyFrame::CmUnitInfo(wxCommandEvent &) {}
 void MyFrame::CmMapInfo(wxCommandEvent &) {}
 void MyFrame::CmNoOp(wxCommandEvent &) {}
-void MyFrame::CmAllREsToDefault2(wxCommandEvent &) {}
-void MyFrame::CmCheckStacking(wxCommandEvent &) {}
 // clang-format on

@@ -511,6 +511,29 @@ class MyMap : public wxScrolledWindow {
     // The one-die dialog with the description: 1 after OK with the die.
     int AskBombingDie(const std::string &description, int *die);
     // ==== end of air operation dialogs ====
+    // ==== highlights, replacement pools and reports (app/highlights.cpp,
+    // app/pools.cpp, app/reports.cpp) ====
+    // The hexes the window shows: from the hex under its top-left pixel to
+    // the hex under its bottom-right pixel, converted as a mouse position
+    // is, clamped to the map; both ends included. c1 < c0 when none.
+    void GetVisibleRange(int *c0, int *r0, int *c1, int *r1) const;
+    // Whether the hex's own stack (the selection not counted) holds what the
+    // highlight of the kind (1 to 13) looks for; 0 off the map.
+    int HexHasKind(int kind, int c, int r) const;
+    // Marks each visible hex of the kind or weather zone (0 to 6) with the
+    // mark outline; marks stay until their hexes are painted again.
+    void CmShowHexesWith(int kind);
+    void CmShowWeatherZone(int zone);
+    // The pool window of the current player; the chosen counter is placed
+    // on `cur` and only then leaves the pool.
+    void CmReplacementPool();
+    void CmAirReplacementPool();
+    void CmStatistics(int side);
+    void CmLosses(int unused);
+    void CmStackInfo();
+    void CmAllREsToDefault();
+    void CmAllZOCsToDefault();
+    // ==== end of highlights, replacement pools and reports ====
 
     // ==== mouse and keyboard on the map (mapview/mouse*.cpp) ====
     void OnMotion(wxMouseEvent &event);
