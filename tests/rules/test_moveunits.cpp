@@ -47,6 +47,9 @@ class ListSpy : public UnitListView {
     void ForgetUnit(Counter *) override {}
     void RefreshList() override { calls.push_back("refresh"); }
     void MarkAllRowsSelected() override { calls.push_back("mark"); }
+    void AddUnit(Counter *) override { calls.push_back("add 1"); }
+    Counter *GetRowCounter(int) const override { return nullptr; }
+    void SelectRow(int, int) override {}
 };
 
 class MoveKindTest : public MoveMapTest {
