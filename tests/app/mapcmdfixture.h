@@ -75,6 +75,12 @@ class PromptScript : public wxModalDialogHook {
     void Exit(wxDialog *) override {}
 };
 
+// A map command as a plain function, for the case tables: a call through a
+// member pointer of the map window stops the sanitizer build (its dynamic
+// type check reads a wrong address for that class).
+using MapCommand = void (*)(MyMap *);
+template <void (MyMap::*F)()> void Command(MyMap *map) { (map->*F)(); }
+
 // A ground unit of the type with movement points left.
 inline MyUnit *Unit(int type, int mp) {
     auto *u = new MyUnit();

@@ -23,7 +23,7 @@ class HexValueTest : public MapCmdTest {
 
 TEST_F(HexValueTest, ValuePrompts) {
     struct Case {
-        void (MyMap::*command)();
+        MapCommand command;
         void (MySit::*set)(int);
         int (MySit::*get)() const;
         const char *prompt;
@@ -35,30 +35,30 @@ TEST_F(HexValueTest, ValuePrompts) {
     };
     const char *AF = "Enter # of airfield hits";
     const std::vector<Case> cases = {
-        {&MyMap::CmAirbaseHits, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "0x0A", 10, {}},
-        {&MyMap::CmAirbaseHits, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "012", 10, {}},
-        {&MyMap::CmAirbaseHits, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "abc", 0, {}},
-        {&MyMap::CmAirbaseHits, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, " 7 hits", 7, {}},
-        {&MyMap::CmAirbaseHits, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "20", 12, {}},
-        {&MyMap::CmAirbaseHits, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "", 3, {}},
-        {&MyMap::CmAirbaseHits, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, CANCEL_PROMPT, 3, {}},
-        {&MyMap::CmAirbaseHits, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "3", 3, {}},
-        {&MyMap::CmAirbaseUsage, &MySit::SetAFCapacity, &MySit::GetAFCapacity, "Enter airfield usage", 0, 2, "16", 15,
+        {&Command<&MyMap::CmAirbaseHits>, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "0x0A", 10, {}},
+        {&Command<&MyMap::CmAirbaseHits>, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "012", 10, {}},
+        {&Command<&MyMap::CmAirbaseHits>, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "abc", 0, {}},
+        {&Command<&MyMap::CmAirbaseHits>, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, " 7 hits", 7, {}},
+        {&Command<&MyMap::CmAirbaseHits>, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "20", 12, {}},
+        {&Command<&MyMap::CmAirbaseHits>, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "", 3, {}},
+        {&Command<&MyMap::CmAirbaseHits>, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, CANCEL_PROMPT, 3, {}},
+        {&Command<&MyMap::CmAirbaseHits>, &MySit::SetAFHits, &MySit::GetAFHits, AF, HIT_AIRFIELD, 3, "3", 3, {}},
+        {&Command<&MyMap::CmAirbaseUsage>, &MySit::SetAFCapacity, &MySit::GetAFCapacity, "Enter airfield usage", 0, 2, "16", 15,
          {"Note!|Airfield size out of range in SetAFCapacity"}},
-        {&MyMap::CmPortHits, &MySit::SetPortHits, &MySit::GetPortHits, "Enter # of port hits", HIT_PORT, 2, "-1", 0,
+        {&Command<&MyMap::CmPortHits>, &MySit::SetPortHits, &MySit::GetPortHits, "Enter # of port hits", HIT_PORT, 2, "-1", 0,
          {}},
-        {&MyMap::CmPortHits, &MySit::SetPortHits, &MySit::GetPortHits, "Enter # of port hits", HIT_PORT, 2, "40", 31,
+        {&Command<&MyMap::CmPortHits>, &MySit::SetPortHits, &MySit::GetPortHits, "Enter # of port hits", HIT_PORT, 2, "40", 31,
          {}},
-        {&MyMap::CmPortUsage, &MySit::SetPortUsage, &MySit::GetPortUsage, "Enter port usage", 0, 1, "70", 63, {}},
-        {&MyMap::CmCDHits, &MySit::SetCDHits, &MySit::GetCDHits, "Enter # of coastal defences hits", HIT_COASTAL, 0,
+        {&Command<&MyMap::CmPortUsage>, &MySit::SetPortUsage, &MySit::GetPortUsage, "Enter port usage", 0, 1, "70", 63, {}},
+        {&Command<&MyMap::CmCDHits>, &MySit::SetCDHits, &MySit::GetCDHits, "Enter # of coastal defences hits", HIT_COASTAL, 0,
          "20", 15, {}},
-        {&MyMap::CmAxisMines, &MySit::SetAxisMines, &MySit::GetAxisMines, "Enter # of axis mines", HIT_AXIS_MINES, 1,
+        {&Command<&MyMap::CmAxisMines>, &MySit::SetAxisMines, &MySit::GetAxisMines, "Enter # of axis mines", HIT_AXIS_MINES, 1,
          "20", 15, {"HXM|Number of mines limited to 15 per hex"}},
-        {&MyMap::CmAlliedMines, &MySit::SetAlliedMines, &MySit::GetAlliedMines, "Enter # of allied mines",
+        {&Command<&MyMap::CmAlliedMines>, &MySit::SetAlliedMines, &MySit::GetAlliedMines, "Enter # of allied mines",
          HIT_ALLIED_MINES, 4, "-3", 0, {}},
-        {&MyMap::CmHarassmentHits, &MySit::SetHarassmentHits, &MySit::GetHarassmentHits,
+        {&Command<&MyMap::CmHarassmentHits>, &MySit::SetHarassmentHits, &MySit::GetHarassmentHits,
          "Enter # of harassment hits", HIT_HARASSMENT, 1, "-3", 0, {}},
-        {&MyMap::CmHarassmentHits, &MySit::SetHarassmentHits, &MySit::GetHarassmentHits,
+        {&Command<&MyMap::CmHarassmentHits>, &MySit::SetHarassmentHits, &MySit::GetHarassmentHits,
          "Enter # of harassment hits", HIT_HARASSMENT, 0, "2", 2, {}},
     };
     for (const Case &k : cases) {
@@ -70,7 +70,7 @@ TEST_F(HexValueTest, ValuePrompts) {
         map->modified = 0;
         {
             PromptScript script({k.typed});
-            (map->*k.command)();
+            k.command(map);
             std::vector<std::string> expected{"HXM|" + std::string(k.prompt) + "|" + std::to_string(k.start)};
             expected.insert(expected.end(), k.notes.begin(), k.notes.end());
             EXPECT_EQ(expected, script.shown);
@@ -85,14 +85,14 @@ TEST_F(HexValueTest, ValuePrompts) {
 }
 
 TEST_F(HexValueTest, CommandsOnTheSelectedHexNeedOne) {
-    void (MyMap::*commands[])() = {&MyMap::CmAirbaseHits,   &MyMap::CmAirbaseUsage,   &MyMap::CmPortHits,
-                                   &MyMap::CmPortUsage,     &MyMap::CmCDHits,         &MyMap::CmAxisMines,
-                                   &MyMap::CmAlliedMines,   &MyMap::CmHarassmentHits, &MyMap::CmDestroyPort,
-                                   &MyMap::CmNewAttackMarker, &MyMap::CmNewDefenceMarker};
+    MapCommand commands[] = {&Command<&MyMap::CmAirbaseHits>,   &Command<&MyMap::CmAirbaseUsage>,   &Command<&MyMap::CmPortHits>,
+                                   &Command<&MyMap::CmPortUsage>,     &Command<&MyMap::CmCDHits>,         &Command<&MyMap::CmAxisMines>,
+                                   &Command<&MyMap::CmAlliedMines>,   &Command<&MyMap::CmHarassmentHits>, &Command<&MyMap::CmDestroyPort>,
+                                   &Command<&MyMap::CmNewAttackMarker>, &Command<&MyMap::CmNewDefenceMarker>};
     cur = wxPoint(-1, -1);
     for (auto command : commands) {
         PromptScript script;
-        (map->*command)();
+        command(map);
         EXPECT_EQ(std::vector<std::string>{"HXM|Select hex first!"}, script.shown);
     }
     EXPECT_EQ(0, map->modified);

@@ -95,30 +95,30 @@ TEST_F(SupplyTest, BridgeQuestionsOnlyForFittingSides) {
 
 TEST_F(SupplyTest, HexSupplyToggles) {
     struct Case {
-        void (MyMap::*toggle)();
+        MapCommand toggle;
         int phase, supply, isolated;
         int supplyAfter, isolatedAfter;
     } cases[] = {
-        {&MyMap::CmToggleUnsupplied, PHASE_MOVEMENT, 0, 0, 2, 0},
-        {&MyMap::CmToggleUnsupplied, PHASE_MOVEMENT, 2, 0, 0, 0},
-        {&MyMap::CmToggleUnsupplied, PHASE_MOVEMENT, 1, 0, 2, 0},
-        {&MyMap::CmToggleUnsupplied, PHASE_MOVEMENT, 3, 0, 2, 0},
-        {&MyMap::CmToggleSpecialSupply, PHASE_MOVEMENT, 0, 0, 1, 0},
-        {&MyMap::CmToggleSpecialSupply, PHASE_MOVEMENT, 1, 0, 0, 0},
-        {&MyMap::CmToggleSpecialSupply, PHASE_MOVEMENT, 2, 0, 1, 0},
+        {&Command<&MyMap::CmToggleUnsupplied>, PHASE_MOVEMENT, 0, 0, 2, 0},
+        {&Command<&MyMap::CmToggleUnsupplied>, PHASE_MOVEMENT, 2, 0, 0, 0},
+        {&Command<&MyMap::CmToggleUnsupplied>, PHASE_MOVEMENT, 1, 0, 2, 0},
+        {&Command<&MyMap::CmToggleUnsupplied>, PHASE_MOVEMENT, 3, 0, 2, 0},
+        {&Command<&MyMap::CmToggleSpecialSupply>, PHASE_MOVEMENT, 0, 0, 1, 0},
+        {&Command<&MyMap::CmToggleSpecialSupply>, PHASE_MOVEMENT, 1, 0, 0, 0},
+        {&Command<&MyMap::CmToggleSpecialSupply>, PHASE_MOVEMENT, 2, 0, 1, 0},
         // Outside combat a supplied hex turns unsupplied, whichever way the
         // isolation flag goes; in combat only the flag changes.
-        {&MyMap::CmToggleIsolated, PHASE_MOVEMENT, 0, 0, 2, 1},
-        {&MyMap::CmToggleIsolated, PHASE_MOVEMENT, 0, 1, 2, 0},
-        {&MyMap::CmToggleIsolated, PHASE_MOVEMENT, 1, 0, 1, 1},
-        {&MyMap::CmToggleIsolated, PHASE_COMBAT, 0, 0, 0, 1},
+        {&Command<&MyMap::CmToggleIsolated>, PHASE_MOVEMENT, 0, 0, 2, 1},
+        {&Command<&MyMap::CmToggleIsolated>, PHASE_MOVEMENT, 0, 1, 2, 0},
+        {&Command<&MyMap::CmToggleIsolated>, PHASE_MOVEMENT, 1, 0, 1, 1},
+        {&Command<&MyMap::CmToggleIsolated>, PHASE_COMBAT, 0, 0, 0, 1},
     };
     for (const Case &k : cases) {
         FreshMap();
         Phase = k.phase;
         Sit()->SetSupply(k.supply);
         Sit()->SetIsolated(k.isolated);
-        (map->*k.toggle)();
+        k.toggle(map);
         EXPECT_EQ(k.supplyAfter, Sit()->GetSupply()) << k.phase << " " << k.supply << " " << k.isolated;
         EXPECT_EQ(k.isolatedAfter, Sit()->IsIsolated()) << k.phase << " " << k.supply << " " << k.isolated;
         EXPECT_EQ(1, map->modified);
