@@ -107,6 +107,16 @@ std::function<void(int, int, int)> CostStep(MyMap &m, Counter *unit, bool admin)
     };
 }
 
+// Every fill starts alike: all reach words cleared, nothing blocked, and
+// the selected hex reached.
+void StartReach(MySit **rows, int width, int height, wxPoint from, std::vector<unsigned char> *blocked) {
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c)
+            rows[r][c].SetMoveCost(0);
+    blocked->assign((size_t)width * height, 0);
+    rows[from.y][from.x].SetMoveCost(REACH_REACHED);
+}
+
 }  // namespace
 
 int MyMap::CanUseMoveMode(int mode) {
@@ -170,12 +180,8 @@ void MyMap::ClearMoveRange() {
 void MyMap::RunReachPasses(int budget, const std::function<void(int, int, int)> &step) {
     // Every reach word goes, not only those near `cur`: a word another fill
     // left would otherwise show a reach the selection does not have.
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c)
-            sitRows[r][c].SetMoveCost(0);
-    reachBlocked.assign((size_t)width * height, 0);
+    StartReach(sitRows, width, height, cur, &reachBlocked);
     const int x0 = cur.x, y0 = cur.y;
-    GetSit(x0, y0)->SetMoveCost(REACH_REACHED);
     for (int k = 0; k <= budget; ++k) {
         const int c0 = std::max(x0 - k, 0), c1 = std::min(x0 + k, width - 1);
         const int r0 = std::max(y0 - k, 0), r1 = std::min(y0 + k, height - 1);
@@ -292,12 +298,8 @@ void MyMap::CalcStrategicRange(int refreshArea) {
 
 void MyMap::CalcAirRange(int refreshArea) {
     const int budget = Clamp(LowestMP()->GetMP(), 999);
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c)
-            sitRows[r][c].SetMoveCost(0);
-    reachBlocked.assign((size_t)width * height, 0);
+    StartReach(sitRows, width, height, cur, &reachBlocked);
     const int x0 = cur.x, y0 = cur.y;
-    GetSit(x0, y0)->SetMoveCost(REACH_REACHED);
     // Breadth first by rings: the hexes of this ring carry `mark`, those
     // they reach the other one, so each pass expands one ring only.
     int mark = REACH_REACHED, other = REACH_EXPANDED;
