@@ -337,6 +337,8 @@ class MyMap : public wxScrolledWindow {
     int HasRailroad(int c, int r) const;
     int HasRoad(int c, int r) const;
     int IsCityHex(int c, int r) const;
+    // A land hex on the map with at least one water side.
+    int IsCoastalHex(int c, int r) const;
     int GetHexWeather(int c, int r) const;
     int HasCoastalCliffs(int c, int r) const;
 

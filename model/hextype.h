@@ -16,6 +16,7 @@ const int TERRAIN_FOREST = 5;
 const int TERRAIN_MOUNTAIN = 6;
 const int TERRAIN_SWAMP = 7;
 const int TERRAIN_SEA = 8;
+const int TERRAIN_RESTRICTED_WATER = 16;
 const int TERRAIN_WOODED_SWAMP = 22;
 
 // Movement classes: the columns of the movement costs.

@@ -30,7 +30,6 @@ const int CAP_TORPEDO = 7;
 const int CAP_ANTI_SHIPPING = 5;
 const int PORT_STRONG_NATURAL = 1;
 const int PORT_ARTIFICIAL = 2;
-const int TERRAIN_RESTRICTED_WATER = 16;
 
 bool is_fighter(const MyAirUnit *a) { return a->GetAirType() == AIR_FIGHTER || a->GetAirType() == AIR_HEAVY_FIGHTER; }
 

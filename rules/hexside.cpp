@@ -191,6 +191,16 @@ int MyMap::IsCityHex(int c, int r) const {
     return city && city->GetKind() >= CITY_REFERENCE && city->GetKind() <= CITY_FULL_HEX;
 }
 
+int MyMap::IsCoastalHex(int c, int r) const {
+    const MyHex *h = GetHex(c, r);
+    if (!h || h->GetTerrainType() == TERRAIN_SEA || h->GetTerrainType() == TERRAIN_RESTRICTED_WATER)
+        return 0;
+    for (int d = DIR_NW; d <= DIR_W; d <<= 1)
+        if (IsWaterSide(c, r, d))
+            return 1;
+    return 0;
+}
+
 int MyMap::GetHexWeather(int c, int r) const {
     const MyHex *h = GetHex(c, r);
     return h ? ZoneWeather(h->GetWeatherZone()) : WEATHER_CLEAR;

@@ -307,6 +307,28 @@ TEST_F(HexsideTest, CityHexByTheFirstCitysKind) {
     EXPECT_EQ(0, map->IsCityHex(5, 5));
 }
 
+// Coastal means a land hex with water on a side, whichever of the two hexes
+// holds the water mark; sea and restricted water are never coastal.
+TEST_F(HexsideTest, CoastalHexIsLandBesideWater) {
+    struct Case {
+        int terrain;
+        bool water;
+        int coastal;
+    } cases[] = {{TERRAIN_CLEAR, false, 0}, {TERRAIN_CLEAR, true, 1}, {TERRAIN_FOREST, true, 1},
+                 {TERRAIN_SEA, true, 0},    {TERRAIN_RESTRICTED_WATER, true, 0}};
+    for (const Case &k : cases)
+        for (int dir : ALL_DIRS) {
+            map->FreeMap();
+            map->AllocMap();
+            Hex(CC, CR)->SetTerrainType(k.terrain);
+            if (k.water)
+                AddFeatureBetween(CC, CR, dir, SF_SEA);
+            EXPECT_EQ(k.coastal, map->IsCoastalHex(CC, CR)) << k.terrain << " dir " << dir;
+        }
+    EXPECT_EQ(0, map->IsCoastalHex(-1, 0));
+    EXPECT_EQ(0, map->IsCoastalHex(5, 5));
+}
+
 TEST_F(HexsideTest, WeatherOfTheHexsZone) {
     Weather[0] = WEATHER_SNOW;
     Weather[39] = WEATHER_MUD;
