@@ -52,3 +52,13 @@ void MyFrame::CmResolveBombing(wxCommandEvent &) {
     if (map)
         map->CmResolveBombing();
 }
+
+void MyFrame::CmFightAirCombat(wxCommandEvent &) {
+    if (map)
+        map->CmFightAirCombat();
+}
+
+void MyFrame::CmFireAA(wxCommandEvent &) {
+    if (map)
+        map->FireAA();
+}

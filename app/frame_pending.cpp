@@ -28,8 +28,6 @@ void MyFrame::CmLeaveShip(wxCommandEvent &) {}
 void MyFrame::CmIncreaseMP(wxCommandEvent &) {}
 void MyFrame::CmDecreaseMP(wxCommandEvent &) {}
 void MyFrame::CmUndoMovement(wxCommandEvent &) {}
-void MyFrame::CmFightAirCombat(wxCommandEvent &) {}
-void MyFrame::CmFireAA(wxCommandEvent &) {}
 void MyFrame::CmBuildFort(wxCommandEvent &) {}
 void MyFrame::CmBuildAirfield(wxCommandEvent &) {}
 void MyFrame::CmBuildTempAirfield(wxCommandEvent &) {}

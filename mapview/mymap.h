@@ -39,6 +39,7 @@ class MapPainter;
 struct HexRange;
 struct CombatTotals;
 struct CombatDieChoice;
+struct AAShot;
 
 // Largest number of rows or columns a map file may give.
 const int MAX_MAP_SIDE = 1000;
@@ -500,6 +501,20 @@ class MyMap : public wxScrolledWindow {
     void CmResolveBombing();
     // ==== end of air operations ====
 
+    // ==== anti-aircraft fire and air combat (rules/antiaircraft.cpp,
+    // rules/aircombat_command.cpp) ====
+    // AA points of the hex's defenders (the selection counted for `cur`),
+    // the heavy AA fired at heavy bombers, and the AA of the ground units
+    // attacking the hex, fired at planes flying defensive air support.
+    int CalcHexAA(int c, int r) const;
+    int CalcHexHeavyAA(int c, int r) const;
+    int CalcAttackersAA(int c, int r) const;
+    // AA fire at each plane flying a mission over `cur`.
+    void FireAA();
+    // The selected planes intercept one mission flown over `cur`.
+    void CmFightAirCombat();
+    // ==== end of anti-aircraft fire and air combat ====
+
     // ==== air operation dialogs (dialogs/*_open.cpp) ====
     // The Takeoff dialog with no task chosen: 1 after OK with the mission of
     // the chosen task (0 when none) and the three flags.
@@ -512,6 +527,13 @@ class MyMap : public wxScrolledWindow {
     Counter *AskBombingTarget(const std::vector<Counter *> &targets);
     // The one-die dialog with the description: 1 after OK with the die.
     int AskBombingDie(const std::string &description, int *die);
+    // The Fire AA dialog for one plane (its text, the AA points and the die
+    // modifier offered): 1 after OK with what the player settled.
+    int AskAAShot(const std::string &target, int points, int modifier, AAShot *shot);
+    // The Air Combat dialog with the three groups: its end code, with the
+    // planes it shot down or sent to the pool, in the order recorded.
+    int RunAirCombat(const std::vector<Counter *> &missionForce, const std::vector<Counter *> &escorts,
+                     const std::vector<Counter *> &interceptors, std::vector<Counter *> *removed);
     // ==== end of air operation dialogs ====
     // ==== highlights, replacement pools and reports (app/highlights.cpp,
     // app/pools.cpp, app/reports.cpp) ====
@@ -552,8 +574,6 @@ class MyMap : public wxScrolledWindow {
     void SetStatusText(const char *text);
     // Shows the popup menu; tests put something else here to look at it.
     std::function<void(wxMenu *menu, const wxPoint &pos)> showPopup;
-    // ---- stand-in until the anti-aircraft rules come (mouse_pending.cpp) ----
-    int CalcHexAA(int c, int r) const;
     // ==== end of mouse and keyboard ====
 
     // ==== movement reach and paths (rules/moverange*.cpp, rules/movepath.cpp,
