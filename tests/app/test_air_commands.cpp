@@ -3,12 +3,18 @@
 // fly home and land.
 #include "framefixture.h"
 
+#include "dialogs/aadlg.h"
+#include "dialogs/aircombatdlg.h"
 #include "dialogs/airmissiondlg.h"
 #include "dialogs/die2dlg.h"
 #include "dialogs/takeoffdlg.h"
 #include "model/airunit.h"
 #include "model/hex.h"
+#include "mapview/mouse.h"
 #include "model/misc.h"
+#include "model/note.h"
+#include "model/replpool.h"
+#include "model/unit.h"
 #include "model/missions.h"
 #include "model/rulevalues.h"
 #include "tests/dialogs/controlevents.h"
@@ -16,6 +22,11 @@
 
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +72,119 @@ class AirCommandTest : public FrameTest {
     MyUnitWindow *list = nullptr;
     MyMap *map = nullptr;
 };
+
+// Answers the program's own dialogs through `answer` and every message box
+// (questions with Yes), keeping "caption|text" of each message box.
+class DialogScript : public wxModalDialogHook {
+  public:
+    explicit DialogScript(std::function<int(wxDialog *)> answer) : answer(std::move(answer)) { Register(); }
+    ~DialogScript() override { Unregister(); }
+    std::vector<std::string> shown;
+
+  protected:
+    int Enter(wxDialog *dlg) override {
+        if (auto *m = dynamic_cast<wxMessageDialog *>(dlg)) {
+            shown.push_back(Bytes(m->GetCaption()) + "|" + Bytes(m->GetMessage()));
+            return m->GetMessageDialogStyle() & wxYES_NO ? wxID_YES : wxID_OK;
+        }
+        return answer(dlg);
+    }
+    void Exit(wxDialog *) override {}
+
+  private:
+    std::function<int(wxDialog *)> answer;
+};
+
+// A raid on an airfield with light AA and a fighter: the AA fires in
+// Combat through the frame's command, then the fighter takes off and
+// intercepts the raiders.
+TEST_F(AirCommandTest, AAFireThenInterception) {
+    const int TC = 2, TR = 2;
+    memset(&AADlgData, 0, sizeof AADlgData);
+    AAManualDieRoll = 0;
+    map->GetSit(TC, TR)->SetOwner(SIDE_ALLIED);
+    auto *gun = new MyUnit;
+    gun->SetType(22);
+    gun->SetAA(4);
+    gun->SetSide(SIDE_ALLIED);
+    map->InsertUnit(TC, TR, gun);
+    auto *fighter = new MyAirUnit;
+    fighter->SetName("Sqn_12");
+    fighter->SetAttack(3);
+    fighter->SetDefense(4);
+    fighter->SetMA(12);
+    fighter->SetMP(12);
+    fighter->SetSide(SIDE_ALLIED);
+    map->InsertUnit(TC, TR, fighter);
+    auto *kg = new MyAirUnit;
+    kg->SetName("KG_3");
+    kg->SetAirType(AIR_BOMBER);
+    kg->SetDefense(1);
+    kg->SetMA(14);
+    kg->SetSide(SIDE_AXIS);
+    kg->SetFlying(1);
+    kg->SetOrders(MISSION_AIRFIELD);
+    map->InsertUnit(TC, TR, kg);
+    map->GetSit(TC, TR)->SetAirTarget(1);
+
+    Phase = PHASE_COMBAT;
+    ListHex(TC, TR, {});
+    {
+        // 6 + 6 + 1 misses at 4 points.
+        DialogScript script([](wxDialog *dlg) -> int {
+            auto *d = dynamic_cast<AADlg *>(dlg);
+            if (!d)
+                return wxID_CANCEL;
+            d->InitDialog();
+            Choose(dynamic_cast<wxRadioButton *>(d->FindWindow(ID_AA_MANUAL)));
+            dynamic_cast<wxTextCtrl *>(d->FindWindow(ID_AA_FIRST_DIE))->SetValue("6");
+            dynamic_cast<wxTextCtrl *>(d->FindWindow(ID_AA_SECOND_DIE))->SetValue("6");
+            return wxID_OK;
+        });
+        Send(CM_FIREAA);
+        ASSERT_EQ(1u, script.shown.size());
+        EXPECT_EQ(0u, script.shown[0].find("HXM|Firing 4 pts AA (die modifier +1) against:\n"));
+        EXPECT_NE(std::string::npos, script.shown[0].find("Result: 6+6 = 12 --> miss"));
+    }
+    EXPECT_EQ(1, map->GetSit(TC, TR)->GetAAFired());
+    for (const PopupItem &item : BuildMapPopupItems(*map, TC, TR))
+        if (item.id == CM_FIREAA) {
+            EXPECT_FALSE(item.enabled);
+        }
+
+    CurrentPlayer = SIDE_ALLIED;
+    Phase = PHASE_REACTION;
+    SelectIn(TC, TR, fighter);
+    wxTEST_DIALOG(Send(CM_TAKEOFF), ExpectDlg<TakeOffDlg>([](TakeOffDlg *d) {
+                      d->InitDialog();
+                      Choose(dynamic_cast<wxRadioButton *>(d->FindWindow(ID_TAKEOFF_INTERCEPTION)));
+                      return wxID_OK;
+                  }));
+    ASSERT_EQ(1, fighter->IsFlying());
+    srand(1);
+    DialogScript script([](wxDialog *dlg) -> int {
+        auto *d = dynamic_cast<AirCombatDlg *>(dlg);
+        if (!d)
+            return wxID_CANCEL;
+        d->SetInterceptorTarget(0, 0);
+        wxCommandEvent ok(wxEVT_BUTTON, ID_AIR_COMBAT_OK);
+        d->OnOk(ok);
+        return d->GetReturnCode();
+    });
+    Send(CM_FIGHTAIRCOMBAT);
+    ASSERT_GE(script.shown.size(), 2u);
+    EXPECT_NE(std::string::npos, script.shown[0].find("Let computer to do die rolling?"));
+    EXPECT_NE(std::string::npos, script.shown[1].find("(die roll "));
+    EXPECT_TRUE(fighter->TestFlag(AF_FOUGHT) || AirReplPools[SIDE_ALLIED].GetCount() == 1);
+    MyNote *note = nullptr;
+    for (Counter *k = map->GetSit(TC, TR)->GetStack(); k; k = k->GetNext())
+        if (auto *n = dynamic_cast<MyNote *>(k))
+            note = n;
+    ASSERT_TRUE(note);
+    EXPECT_STREQ("Aircombat rep", note->GetTitle());
+    EXPECT_NE(nullptr, strstr(note->GetText(), "1 Allied fighter intercepted,\n1 Axis planes were protected by 0 escorts"));
+    EXPECT_GT(list->GetRowCount(), 0);
+}
 
 TEST_F(AirCommandTest, BombingRaidOnAnEnemyAirfield) {
     const int HC = 2, HR = 2, TC = 4, TR = 2;

@@ -131,6 +131,28 @@ TEST_F(PopupTest, AirTargets) {
               Ids(1, 1));
 }
 
+// Anti-aircraft guns under an air attack in Combat: Fire AA is offered, and
+// greyed once the hex has fired.
+TEST_F(PopupTest, FireAAWhereTheHexHasGuns) {
+    Phase = PHASE_COMBAT;
+    OnDemandAirMissions = 1;
+    Sit()->SetOwner(SIDE_ALLIED);
+    Sit()->SetAirTarget(1);
+    auto *gun = new MyUnit;
+    gun->SetType(22);
+    gun->SetAA(2);
+    Sit()->AppendCounter(gun);
+    EXPECT_EQ(Basic({SEP, CM_FIREAA, CM_RESOLVEBOMBING}), Ids(1, 1));
+    for (int fired : {0, 1}) {
+        Sit()->SetAAFired(fired);
+        for (const PopupItem &item : BuildMapPopupItems(*map, 1, 1))
+            if (item.id == CM_FIREAA) {
+                EXPECT_EQ("Fire AA...", item.label);
+                EXPECT_EQ(!fired, item.enabled);
+            }
+    }
+}
+
 // An interceptor over the target: its air combat can be resolved in the
 // reaction phase.
 TEST_F(PopupTest, InterceptionInTheReactionPhase) {

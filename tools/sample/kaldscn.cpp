@@ -112,6 +112,8 @@ void PlaceForces() {
     Place(18, 38, new MyMisc(MISC_PERM_AF3), SIDE_ALLIED);
     Place(18, 38, Plane(0, 1, 3, 4, 0, 12, "Sqn 12"), SIDE_ALLIED);
     Place(18, 38, Plane(2, 1, 0, 1, 5, 16, "Sqn 101"), SIDE_ALLIED);
+    // Light AA guarding the allied airfield: it fires at raiders in Combat.
+    Place(18, 38, Unit(22, 1, SIZE_BATTALION, 0, 1, 4, "12 AA"), SIDE_ALLIED)->SetAA(4);
 
     // Fleets and ships off the coast, a convoy in Kaldhafen.
     Place(2, 12, Ship(5, 0, "Kaldfjord"), SIDE_ALLIED);
