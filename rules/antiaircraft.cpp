@@ -80,6 +80,18 @@ float aa_strength(Counter *chain, bool heavyOnly) {
 
 std::string sign_of(int value) { return value >= 0 ? "+" : ""; }
 
+// The AA of the hex's stack and, for `cur`, of the selection, plus its AA
+// markers; the fraction dropped.
+int hex_aa(const MyMap &map, int c, int r, bool heavyOnly) {
+    MySit *s = map.GetSit(c, r);
+    if (!s)
+        return 0;
+    float sum = aa_strength(s->GetStack(), heavyOnly);
+    if (map.IsCurHex(c, r))
+        sum += aa_strength(LineSelected, heavyOnly);
+    return (int)(sum + (float)aa_marker_points(s->GetStack()));
+}
+
 }  // namespace
 
 int clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
@@ -128,25 +140,9 @@ const char *aaresult2name(int result) {
     return result >= 0 && result < 4 ? names[result] : "bug found!";
 }
 
-int MyMap::CalcHexAA(int c, int r) const {
-    MySit *s = GetSit(c, r);
-    if (!s)
-        return 0;
-    float sum = aa_strength(s->GetStack(), false);
-    if (IsCurHex(c, r))
-        sum += aa_strength(LineSelected, false);
-    return (int)(sum + (float)aa_marker_points(s->GetStack()));
-}
+int MyMap::CalcHexAA(int c, int r) const { return hex_aa(*this, c, r, false); }
 
-int MyMap::CalcHexHeavyAA(int c, int r) const {
-    MySit *s = GetSit(c, r);
-    if (!s)
-        return 0;
-    float sum = aa_strength(s->GetStack(), true);
-    if (IsCurHex(c, r))
-        sum += aa_strength(LineSelected, true);
-    return (int)(sum + (float)aa_marker_points(s->GetStack()));
-}
+int MyMap::CalcHexHeavyAA(int c, int r) const { return hex_aa(*this, c, r, true); }
 
 int MyMap::CalcAttackersAA(int c, int r) const {
     float sum = 0;

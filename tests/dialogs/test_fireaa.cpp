@@ -237,6 +237,25 @@ TEST_F(FireAATest, ThreeTargetsReturnAbortKill) {
     EXPECT_EQ(1, Sit()->GetAAFired());
 }
 
+// A full air pool refuses the plane shot down: it stays in the hex.
+TEST_F(FireAATest, FullPoolKeepsTheKilledPlane) {
+    for (int k = 0; k < REPL_POOL_SIZE; ++k)
+        AirReplPools[SIDE_AXIS].Add(Plane());
+    AAAnswer kill, cancel;
+    kill.die1 = "1";
+    kill.die2 = "1";
+    kill.points = "20";
+    kill.modifier = "-2";
+    cancel.cancel = true;
+    AAHook hook({kill, cancel});
+    map->FireAA();
+    EXPECT_TRUE(InStack(bomber));
+    EXPECT_EQ(REPL_POOL_SIZE, AirReplPools[SIDE_AXIS].GetCount());
+    ASSERT_EQ(3u, hook.shown.size());
+    EXPECT_NE(std::string::npos, hook.shown[1].find("The following plane was shot down:"));
+    EXPECT_NE(std::string::npos, hook.shown[2].find("Replacement pool is full, the counter stays in its hex:"));
+}
+
 TEST_F(FireAATest, AbortWithoutPoolAndMissesWithComputerDice) {
     AbortedPlanesToPool = 0;
     AAAnswer abort, none;
