@@ -11,14 +11,6 @@
 // Unit list
 
 // Map window: map commands, movement, air and ground combat
-void MyFrame::CmHexInfo(wxCommandEvent &) {}
-void MyFrame::CmMulberry(wxCommandEvent &) {}
-void MyFrame::CmBalloonBarrage(wxCommandEvent &) {}
-void MyFrame::CmContestedHex(wxCommandEvent &) {}
-void MyFrame::CmNewUnit(wxCommandEvent &) {}
-void MyFrame::CmNewAirGroup(wxCommandEvent &) {}
-void MyFrame::CmNewShip(wxCommandEvent &) {}
-void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
 void MyFrame::CmEnterOverstack(wxCommandEvent &) {}
 void MyFrame::CmLeaveOverstack(wxCommandEvent &) {}
 void MyFrame::CmBoardTrain(wxCommandEvent &) {}
@@ -28,11 +20,4 @@ void MyFrame::CmLeaveShip(wxCommandEvent &) {}
 void MyFrame::CmIncreaseMP(wxCommandEvent &) {}
 void MyFrame::CmDecreaseMP(wxCommandEvent &) {}
 void MyFrame::CmUndoMovement(wxCommandEvent &) {}
-void MyFrame::CmBuildFort(wxCommandEvent &) {}
-void MyFrame::CmBuildAirfield(wxCommandEvent &) {}
-void MyFrame::CmBuildTempAirfield(wxCommandEvent &) {}
-void MyFrame::CmToggleAttackSupply(wxCommandEvent &) {}
-void MyFrame::CmUnitInfo(wxCommandEvent &) {}
-void MyFrame::CmMapInfo(wxCommandEvent &) {}
-void MyFrame::CmNoOp(wxCommandEvent &) {}
 // clang-format on

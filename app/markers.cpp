@@ -19,19 +19,12 @@ namespace {
 // The new counter goes into the selected hex only when its dialog was
 // confirmed; otherwise it is destroyed. A negative side leaves the
 // counter's own.
-void place_new_counter(MyMap &map, UnitListView *list, std::unique_ptr<Counter> cnt, int side) {
+void place_new_counter(MyMap &map, std::unique_ptr<Counter> cnt, int side) {
     if (!cnt->Edit())
         return;
     if (side >= 0)
         cnt->SetSide(side);
-    Counter *placed = cnt.release();
-    map.InsertUnitToCurHex(placed);
-    map.PaintCurHex();
-    if (list) {
-        list->AddUnit(placed);
-        list->RefreshList();
-    }
-    map.modified = 1;
+    map.PlaceNewCounter(cnt.release(), false);
 }
 
 bool is_combat_report(const Counter *k) {
@@ -48,7 +41,7 @@ void MyMap::CmStatusMarker() {
         MyMap::ShowSelectHexFirst();
         return;
     }
-    place_new_counter(*this, unitWindow, std::make_unique<MyPts>(), CurrentPlayer);
+    place_new_counter(*this, std::make_unique<MyPts>(), CurrentPlayer);
 }
 
 void MyMap::CmTextNote() {
@@ -56,7 +49,7 @@ void MyMap::CmTextNote() {
         MyMap::ShowSelectHexFirst();
         return;
     }
-    place_new_counter(*this, unitWindow, std::make_unique<MyNote>(NOTE_TEXT), -1);
+    place_new_counter(*this, std::make_unique<MyNote>(NOTE_TEXT), -1);
 }
 
 void MyMap::CmRemoveCounter() {

@@ -85,7 +85,7 @@ void MyMap::OnMotion(wxMouseEvent &event) {
         Scroll(dragStart[2] + dx * QScrollVel, dragStart[3] + dy * QScrollVel);
     }
     if (infoBar) {
-        HexInfoTexts t = DescribeHexForInfoBar(*this, c, r, GetHexsideAt(x, y));
+        InfoBarTexts t = DescribeHexForInfoBar(*this, c, r, GetHexsideAt(x, y));
         infoBar->SetHexInfo(t.mapId.c_str(), t.hexNumber.c_str(), t.terrain.c_str(), t.hexside.c_str(),
                             t.other.c_str(), t.road.c_str(), t.city.c_str(), t.zone.c_str(), t.weather.c_str());
     }

@@ -10,13 +10,13 @@ class MyMap;
 class wxMenu;
 
 // The info bar's texts, all bytes (Latin-1).
-struct HexInfoTexts {
+struct InfoBarTexts {
     std::string mapId, hexNumber, terrain, hexside, other, road, city, zone, weather;
 };
 
 // The texts for hex (c, r), which must lie on the map, and its hexside dir
 // (the one nearest the pointer).
-HexInfoTexts DescribeHexForInfoBar(const MyMap &map, int c, int r, int dir);
+InfoBarTexts DescribeHexForInfoBar(const MyMap &map, int c, int r, int dir);
 
 // The zone label of a weather zone: "A" to "G" for zones 0 to 6, the zone
 // number minus 10 after that.

@@ -98,8 +98,8 @@ std::string WeatherZoneLabel(int zone) {
     return std::to_string(zone - 10);
 }
 
-HexInfoTexts DescribeHexForInfoBar(const MyMap &m, int c, int r, int dir) {
-    HexInfoTexts t;
+InfoBarTexts DescribeHexForInfoBar(const MyMap &m, int c, int r, int dir) {
+    InfoBarTexts t;
     const MyHex *h = m.GetHex(c, r);
     if (!h)
         return t;

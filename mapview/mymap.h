@@ -244,6 +244,34 @@ class MyMap : public wxScrolledWindow {
     // Every combat, air combat, bombing and naval combat report note.
     void CmRemoveAllCombatReports();
 
+    // ---- hex, unit and map information; new counters and construction
+    // (app/hexinfo.cpp, app/unitinfo.cpp, app/newcounters.cpp,
+    // app/construction.cpp) ----
+    // The report of the selected hex in a message box; it also fills the
+    // fields the hex info dialog shows.
+    void CmHexInfo();
+    // The long texts of the selected counters, the most recent first.
+    void CmUnitInfo();
+    void CmToggleAttackSupply();
+    // A new counter of the current player's side in the selected hex,
+    // through its property dialog; Cancel leaves nothing behind.
+    void CmNewUnit();
+    void CmNewAirGroup();
+    void CmNewResourcePoints();
+    // The class the frame passes is not used: the dialog chooses it.
+    void CmNewShip(int shipClass);
+    // A marker of the construct type (MyMisc types 1, 2, 6, 12, 16, 18).
+    // The three markers are placed at once; forts and airfields are placed
+    // freely in Setup and otherwise ordered to the selected engineer.
+    void AddMisc(int type);
+    void ShowMapInfo();
+    void CmMapInfo() { ShowMapInfo(); }
+    // Step 4 of every creation: the counter into the stack of `cur`, its
+    // row into the unit list, the hex repainted, the map modified. With
+    // takeHex the hex becomes the current player's (unless ground units
+    // hold it).
+    void PlaceNewCounter(Counter *cnt, bool takeHex);
+
     // ---- drawing ----
     // The back buffer, in window pixels.
     HxCanvas &GetBuffer() { return buffer; }

@@ -233,7 +233,7 @@ TEST_F(InfoTextTest, HexIdTerrainCityAndWeather) {
     Hex(1, 2)->SetWeatherZone(2);
     Weather[2] = WEATHER_SNOW;
     Ice[2] = 1;
-    HexInfoTexts t = DescribeHexForInfoBar(*map, 1, 2, DIR_E);
+    InfoBarTexts t = DescribeHexForInfoBar(*map, 1, 2, DIR_E);
     EXPECT_EQ("7B", t.mapId);
     EXPECT_EQ("0312", t.hexNumber);
     EXPECT_EQ("Clear", t.terrain);
@@ -244,7 +244,7 @@ TEST_F(InfoTextTest, HexIdTerrainCityAndWeather) {
     EXPECT_EQ("", t.hexside);
     EXPECT_EQ("", t.road);
 
-    HexInfoTexts plain = DescribeHexForInfoBar(*map, 0, 0, DIR_E);
+    InfoBarTexts plain = DescribeHexForInfoBar(*map, 0, 0, DIR_E);
     EXPECT_EQ("", plain.city);
     EXPECT_EQ("", plain.other);
     EXPECT_EQ("A", plain.zone);
@@ -261,7 +261,7 @@ TEST_F(InfoTextTest, ZoneLabels) {
     // Every zone a hex can name gives its texts without upsetting the others.
     for (int zone = 0; zone < 64; ++zone) {
         Hex(1, 1)->SetWeatherZone(zone);
-        HexInfoTexts t = DescribeHexForInfoBar(*map, 1, 1, DIR_W);
+        InfoBarTexts t = DescribeHexForInfoBar(*map, 1, 1, DIR_W);
         EXPECT_EQ(WeatherZoneLabel(zone), t.zone);
         EXPECT_EQ("Clear", t.terrain) << zone;
         EXPECT_FALSE(t.weather.empty()) << zone;
@@ -315,7 +315,7 @@ TEST_F(InfoTextTest, HexsideRoadAndOtherTexts) {
         if (k.cityKind >= 0)
             AddCity(1, 1, k.cityKind, "x");
         map->GetSit(1, 1)->SetGauge(k.gauge);
-        HexInfoTexts t = DescribeHexForInfoBar(*map, 1, 1, W);
+        InfoBarTexts t = DescribeHexForInfoBar(*map, 1, 1, W);
         EXPECT_EQ(k.hexside, t.hexside) << k.what;
         EXPECT_EQ(k.road, t.road) << k.what;
         EXPECT_EQ(k.other, t.other) << k.what;
