@@ -19,15 +19,6 @@ void MyFrame::CmNewUnit(wxCommandEvent &) {}
 void MyFrame::CmNewAirGroup(wxCommandEvent &) {}
 void MyFrame::CmNewShip(wxCommandEvent &) {}
 void MyFrame::CmNewResourcePoints(wxCommandEvent &) {}
-void MyFrame::CmEnterOverstack(wxCommandEvent &) {}
-void MyFrame::CmLeaveOverstack(wxCommandEvent &) {}
-void MyFrame::CmBoardTrain(wxCommandEvent &) {}
-void MyFrame::CmLeaveTrain(wxCommandEvent &) {}
-void MyFrame::CmBoardShip(wxCommandEvent &) {}
-void MyFrame::CmLeaveShip(wxCommandEvent &) {}
-void MyFrame::CmIncreaseMP(wxCommandEvent &) {}
-void MyFrame::CmDecreaseMP(wxCommandEvent &) {}
-void MyFrame::CmUndoMovement(wxCommandEvent &) {}
 void MyFrame::CmFightAirCombat(wxCommandEvent &) {}
 void MyFrame::CmFireAA(wxCommandEvent &) {}
 void MyFrame::CmBuildFort(wxCommandEvent &) {}
