@@ -330,6 +330,61 @@ TEST_F(MoverTest, RailRefusals) {
         }
 }
 
+// Zones of control on the rail: a target in an enemy ZOC takes only a
+// train into an own occupied hex; leaving one asks unless an unmoved unit
+// stays behind.
+TEST_F(MoverTest, RailAndEnemyZOC) {
+    const std::string leaving = "HXM|Target hex is in the enemy ZOC,\nit should be occupied by own unit that does not"
+                                "\nmove at all or entering the hex with operative\nrail movement is prohibited.\n\n"
+                                "Still move?";
+    struct Case {
+        const char *what;
+        int enemyC;       // the enemy's column in row 4, in weather zone A
+        bool strategic;
+        bool ownInTarget;  // an Axis unit stands in the target
+        bool unmovedHome;  // an unmoved Axis unit stays in the hex left
+        std::string message;
+        bool moves;
+    } cases[] = {
+        {"train into ZOC", 6, false, false, false,
+         "Movement failed|Train movement: can't enter enemy ZOC\n(unless the hex is occupied by a friendly\n)unit "
+         "that does not move at all).",
+         false},
+        {"strategic into ZOC", 6, true, false, false, "Movement failed|Strategic movement: can't enter enemy ZOC",
+         false},
+        {"train into an own occupied hex", 6, false, true, false, "", true},
+        {"train out of ZOC, asked", 3, false, false, false, leaving, false},
+        {"train out of ZOC, unmoved unit stays", 3, false, false, true, "", true},
+    };
+    for (const Case &k : cases) {
+        MakeClearMap(9, 9);
+        RailRow(9);
+        Hex(k.enemyC, 4)->SetWeatherZone(0);
+        Sit(k.enemyC, 4)->SetOwner(SIDE_ALLIED);
+        Put(k.enemyC, 4, Inf(6, k.enemyC, 4, SIDE_ALLIED));
+        if (k.ownInTarget)
+            Put(5, 4, Inf(6, 5, 4));
+        if (k.unmovedHome)
+            Put(4, 4, Inf(6, 4, 4));
+        MyUnit *u = Inf(5, 4, 4);
+        u->SetOnTrain(!k.strategic);
+        Select(4, 4, {u});
+        ScriptedMessages asked;
+        asked.answers = {wxID_NO};
+        if (k.strategic)
+            map->StrategicMove(DIR_E);
+        else
+            map->TrainMove(DIR_E);
+        if (k.message.empty()) {
+            EXPECT_TRUE(asked.shown.empty()) << k.what << ": " << asked.shown[0];
+        } else {
+            ASSERT_EQ(1u, asked.shown.size()) << k.what;
+            EXPECT_EQ(k.message, asked.shown[0]) << k.what;
+        }
+        EXPECT_EQ(k.moves ? wxPoint(5, 4) : wxPoint(4, 4), cur) << k.what;
+    }
+}
+
 // The first step from the home hex grants 200 points and starts the path
 // anew, also when harassment makes the step dear.
 TEST_F(MoverTest, StrategicStepsFromAHarassedHomeHex) {
