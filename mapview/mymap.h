@@ -645,7 +645,7 @@ class MyMap : public wxScrolledWindow {
     // ==== end of movement reach and paths ====
 
     // ==== one-hex moves (rules/movekind.cpp, rules/moveunits.cpp,
-    // rules/move_pending.cpp) ====
+    // rules/moveadmin.cpp, rules/moverail.cpp, rules/moveship.cpp) ====
     // Kinds of move GetMoveKind tells apart.
     enum MoveKind {
         MOVE_REFUSED = 0,
@@ -665,7 +665,6 @@ class MyMap : public wxScrolledWindow {
     void TrainMove(int dir);
     void StrategicMove(int dir);
     void ShipMove(int dir);
-    void CmUndoMovement();
     // The end every mover shares: the unit list shows the selection and the
     // new hex's stack, `cur` becomes (c, r), and the reach is shown again
     // (or, while a path is walked, a short pause). repaintOld repaints the
@@ -685,6 +684,23 @@ class MyMap : public wxScrolledWindow {
     void CmMoveEast() { MoveUnits(4); }
     void CmMoveWest() { MoveUnits(32); }
     // ==== end of one-hex moves ====
+
+    // ==== movement commands on the selected counters (rules/moveundo.cpp,
+    // rules/trains.cpp, rules/shipping.cpp, rules/moveadjust.cpp) ====
+    // Each selected counter back to its home hex with its movement state
+    // as it was at the start of the phase.
+    void CmUndoMovement();
+    void CmBoardTrain();
+    void CmLeaveTrain();
+    void CmBoardShip();
+    void CmLeaveShip();
+    void CmEnterOverstack();
+    void CmLeaveOverstack();
+    // One MP more or less for every selected counter, never past the
+    // range its MP field holds.
+    void CmIncreaseMP();
+    void CmDecreaseMP();
+    // ==== end of movement commands ====
 
     // ==== the unit mover panel (dialogs/unitmover.cpp) ====
     // Makes the panel on first use, then shows or hides it.
@@ -840,6 +856,21 @@ class MyMap : public wxScrolledWindow {
     // The current side owns the hex (unless a ground unit stands there),
     // supplied.
     void TakeHex(int c, int r);
+    // The neighbour of `cur` in dir; false after "Plese stay on the map!"
+    // when it lies off the map.
+    bool TargetOnMap(int dir, int *tc, int *tr);
+    // ==== movement command helpers (rules/moveundo.cpp, rules/shipping.cpp,
+    // rules/movekind.cpp) ====
+    // The selected counter back into the stack of `cur`, through the unit
+    // list when it lists the counter.
+    void PutBackSelected(Counter *cnt);
+    // Board (1) or leave (0) ship through a port or a beach of `cur`.
+    void BoardOrLeaveShip(int boarding);
+    // One MP more or less for each selected counter (rules/moveadjust.cpp).
+    void StepSelectedMP(int step);
+    // The first selected counter's side may act: false after the message
+    // (none selected, or of the other side).
+    bool CanCommandSelection();
 
     // ==== reach helpers (rules/moverange*.cpp) ====
     // Runs the passes of a fill from `cur` with budget B: step(c, r, dir)

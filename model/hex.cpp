@@ -276,3 +276,13 @@ bool ReadHexRecord(TokenReader &in, MyHex *hex) {
         hex->SetSideFeatures();
     return true;
 }
+
+int porttype2capacity(int type) {
+    switch (type) {
+    case PORT_MINOR: return 3;
+    case PORT_STANDARD: return 6;
+    case PORT_MAJOR: return 12;
+    case PORT_GREAT: return 24;
+    default: return 0;
+    }
+}

@@ -43,6 +43,8 @@ enum HexFeatureByte {
 // Port types and kinds as the map file gives them.
 enum { PORT_NONE = 0, PORT_MINOR = 1, PORT_STANDARD = 2, PORT_MAJOR = 3, PORT_GREAT = 4 };
 enum { PORTKIND_PLAIN = 0, PORTKIND_STRONG_NATURAL = 1, PORTKIND_ARTIFICIAL = 2 };
+// RE a port of the type handles in a turn; 0 for no port.
+int porttype2capacity(int type);
 
 // Water kinds of a hexside.
 enum { WATER_NONE = 0, WATER_SEA = 1, WATER_LAKE = 2, WATER_RESTRICTED = 3 };

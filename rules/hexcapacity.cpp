@@ -19,16 +19,6 @@ const int MULBERRY_CAPACITY = 6;
 const int UT_SIEGE_ARTILLERY = 21;   // Long Range Siege Artillery
 const int CD_AA_NATIONALITY = 6;     // whose positional AA also guards the coast
 
-int port_type_capacity(int type) {
-    switch (type) {
-    case PORT_MINOR: return 3;
-    case PORT_STANDARD: return 6;
-    case PORT_MAJOR: return 12;
-    case PORT_GREAT: return 24;
-    default: return 0;
-    }
-}
-
 // What the hex's fixed installations give, under the rule that counts them.
 int installation_defence(const MyHex *h) {
     int total = 0;
@@ -114,7 +104,7 @@ int MyMap::GetPortCapacity(int c, int r) const {
     const MyHex *h = GetHex(c, r);
     if (!h)
         return 0;
-    return port_type_capacity(h->GetPortType()) + (GetSit(c, r)->HasMulberry() ? MULBERRY_CAPACITY : 0);
+    return porttype2capacity(h->GetPortType()) + (GetSit(c, r)->HasMulberry() ? MULBERRY_CAPACITY : 0);
 }
 
 int MyMap::GetFreePortCapacity(int c, int r) const {

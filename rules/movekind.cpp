@@ -10,18 +10,13 @@
 #include "model/rulevalues.h"
 #include "model/sit.h"
 #include "model/unit.h"
+#include "rules/movetext.h"
 
 #include <wx/msgdlg.h>
 
 namespace {
 
 const char *const DEFAULT_CAPTION = "Message";
-
-std::string LongText(Counter *cnt) {
-    char text[COUNTER_TEXT_SIZE] = "";
-    cnt->GetLongText(text, 0);
-    return text;
-}
 
 bool IsNavalPhase(int phase) {
     return (phase >= PHASE_NAVAL1 && phase <= PHASE_NAVAL5) || (phase >= PHASE_NAVAL6 && phase <= PHASE_NAVAL10);
@@ -51,7 +46,7 @@ bool RefusedByUsedMoves(const Excluder (&excluders)[2], const char *caption) {
     for (Counter *c = LineSelected; c; c = c->GetNext())
         for (const Excluder &e : excluders)
             if ((c->*e.used)()) {
-                const std::string text = StrPrintf(e.text, LongText(c).c_str());
+                const std::string text = StrPrintf(e.text, MoveLongText(c).c_str());
                 if (caption)
                     ShowMessageBox(text, caption, wxOK);
                 else
@@ -68,6 +63,18 @@ void MyMap::ShowMovementFailed(const char *text) { ShowMessageBox(text, "Movemen
 void MyMap::ShowSelectHexFirst() { ShowMessageBox("Select hex first!", "HXM", wxOK); }
 
 void MyMap::ShowWrongSide() { ShowMessageBox("Wrong side (you can't control enemy units)!", "HXM", wxOK); }
+
+bool MyMap::CanCommandSelection() {
+    if (!LineSelected) {
+        ShowSelectUnitsFirst();
+        return false;
+    }
+    if (LineSelected->GetSide() != CurrentPlayer) {
+        ShowWrongSide();
+        return false;
+    }
+    return true;
+}
 
 int MyMap::IsOwnCounter(Counter *cnt) const {
     if (CurrentPlayer == SIDE_ALLIED && cnt->IsAxis())

@@ -10,6 +10,7 @@
 #include "model/hxmmessage.h"
 #include "model/sit.h"
 #include "model/unit.h"
+#include "rules/movetext.h"
 
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -22,16 +23,6 @@ namespace {
 const char *const DEFAULT_CAPTION = "Message";
 const char *const CANT_GO = "Can't go there!";
 const char *const DESIGNATE = "Do you want to designate these units to attack?\n(Your stack has strength of %.2f points)";
-
-std::string LongText(Counter *cnt) {
-    char text[COUNTER_TEXT_SIZE] = "";
-    cnt->GetLongText(text, 0);
-    return text;
-}
-
-bool Ask(const std::string &question, const char *caption) {
-    return ShowMessageBox(question, caption, wxYES_NO) == wxYES;
-}
 
 MyUnit *GroundUnit(Counter *c) { return c->GetKind() == CNT_UNIT ? static_cast<MyUnit *>(c) : nullptr; }
 
@@ -71,8 +62,8 @@ void MyMap::DesignateAttack(int dir, int tc, int tr) {
 bool MyMap::CancelAttackOrder(Counter *c) {
     const std::string question = StrPrintf(
         "The following unit has been ordered to attack enemy forces:\n\n%s\n\nDo you want to cancel this order?",
-        LongText(c).c_str());
-    if (!Ask(question, "HXM"))
+        MoveLongText(c).c_str());
+    if (!AskYesNo(question, "HXM"))
         return false;
     int ac, ar;
     const int onMap = GetAdjacentHex(c->GetAttackDir(), cur.x, cur.y, &ac, &ar);
@@ -89,10 +80,8 @@ bool MyMap::CancelAttackOrder(Counter *c) {
 
 void MyMap::TacticalMove(int dir) {
     int tc, tr;
-    if (!GetAdjacentHex(dir, cur.x, cur.y, &tc, &tr)) {
-        ShowMessageBox("Plese stay on the map!", "HXM", wxOK);
+    if (!TargetOnMap(dir, &tc, &tr))
         return;
-    }
     const int harassment = GetSit(cur.x, cur.y)->GetHarassmentHits();
     const bool enemy = IsEnemyHex(tc, tr) != 0;
     const bool curInZoneA = GetHex(cur.x, cur.y)->GetWeatherZone() == 0;
@@ -103,22 +92,19 @@ void MyMap::TacticalMove(int dir) {
         if (Phase != PHASE_COMBAT && c->HasUsedAdminMove()) {
             ShowMessageBox(StrPrintf("The following unit has used administrative movement\nand thus is unable to "
                                      "use tactical movement:\n\n%s",
-                                     LongText(c).c_str()),
+                                     MoveLongText(c).c_str()),
                            DEFAULT_CAPTION, wxOK);
             return;
         }
-        if (c->GetOrders()) {
-            if (!Ask(StrPrintf("Cancel construction work?\n%s", LongText(c).c_str()), "HXM"))
-                return;
-            c->SetOrders(0);
-        }
+        if (!CancelConstruction(c))
+            return;
         if (c->GetAttackDir() && !CancelAttackOrder(c))
             return;
         int cost = 0;
         if (Phase == PHASE_COMBAT) {
             if (!enemy && !asked) {
                 asked = true;
-                if (!Ask("Combat phase: movement is covered by special rules\nthat are not handled by HXM. If you "
+                if (!AskYesNo("Combat phase: movement is covered by special rules\nthat are not handled by HXM. If you "
                          "move you should\nadjust MP's manually.\n\nReally move?",
                          "HXM"))
                     cost = 9999;
@@ -170,6 +156,13 @@ void MyMap::TacticalMove(int dir) {
     ShowMovedUnits(tc, tr, 1);
 }
 
+bool MyMap::TargetOnMap(int dir, int *tc, int *tr) {
+    if (GetAdjacentHex(dir, cur.x, cur.y, tc, tr))
+        return true;
+    ShowMessageBox("Plese stay on the map!", "HXM", wxOK);
+    return false;
+}
+
 void MyMap::TakeHex(int c, int r) {
     MySit *s = GetSit(c, r);
     s->SetOwner(CurrentPlayer);
@@ -195,7 +188,7 @@ bool MyMap::AttackOnTheWay(int dir, int tc, int tr, std::vector<int> &newMP) {
                            CANT_GO, wxOK);
             return false;
         }
-        if (Ask(question, CANT_GO))
+        if (AskYesNo(question, CANT_GO))
             DesignateAttack(dir, tc, tr);
         return false;
     }
@@ -206,7 +199,7 @@ bool MyMap::AttackOnTheWay(int dir, int tc, int tr, std::vector<int> &newMP) {
         return false;
     }
     if (odds == 1000) {
-        if (Ask("Destroy enemy non-combat units?", "HXM")) {
+        if (AskYesNo("Destroy enemy non-combat units?", "HXM")) {
             const int n = DestroyHexUnits(tc, tr);
             ShowMessageBox(StrPrintf("Destroyed %d enemy non-combat units", n), "HXM", wxOK);
         }
@@ -222,14 +215,14 @@ bool MyMap::AttackOnTheWay(int dir, int tc, int tr, std::vector<int> &newMP) {
             const int left = c->GetMP();
             const std::string question =
                 StrPrintf("This unit has not enough MP's for overrun (%d required, %d left, odds %d:1)\n%s\n\n",
-                          left - newMP[i], left, odds, LongText(c).c_str()) +
+                          left - newMP[i], left, odds, MoveLongText(c).c_str()) +
                 StrPrintf(DESIGNATE, a);
-            if (Ask(question, CANT_GO))
+            if (AskYesNo(question, CANT_GO))
                 DesignateAttack(dir, tc, tr);
             return false;
         }
     }
-    if (!Ask(StrPrintf("Do you want to make an overrun?\n\nOdds: %d:1", odds), "Overrun"))
+    if (!AskYesNo(StrPrintf("Do you want to make an overrun?\n\nOdds: %d:1", odds), "Overrun"))
         return false;
     const int n = DestroyHexUnits(tc, tr);
     ShowMessageBox(StrPrintf("Crushed %d enemy units", n), "HXM", wxOK);
