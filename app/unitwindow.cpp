@@ -134,35 +134,26 @@ void MyUnitWindow::PickUpUnit(Counter *cnt) {
 }
 
 void MyUnitWindow::PutBackUnit(Counter *cnt) {
-    Counter *prev = nullptr, *c = LineSelected;
-    while (c && c != cnt) {
-        prev = c;
-        c = c->GetNext();
-    }
-    if (!c || !map) {
+    if (!map || !InChain(LineSelected, cnt)) {
         wxMessageBox("Internal error:\nNo unit to remove from the LineSelected list!", "HXM", wxOK);
         return;
     }
-    if (prev)
-        prev->SetNext(c->GetNext());
-    else
-        LineSelected = c->GetNext();
-    c->SetNext(nullptr);
+    UnlinkCounter(LineSelected, cnt);
 
     wxPoint from(-1, -1);
     for (const auto &o : origins)
-        if (o.first == c)
+        if (o.first == cnt)
             from = o.second;
-    ForgetOrigin(c);
+    ForgetOrigin(cnt);
     if (map->IsCurHexValid()) {
-        map->InsertUnitToCurHex(c);
+        map->InsertUnitToCurHex(cnt);
         return;
     }
     // No hex is selected: the counter goes back where it was picked up
     // (else to the hex it names) instead of being dropped.
     if (!map->IsOnMap(from.x, from.y))
-        c->GetPosition(&from.x, &from.y);
-    map->InsertUnit(from.x, from.y, c);
+        cnt->GetPosition(&from.x, &from.y);
+    map->InsertUnit(from.x, from.y, cnt);
 }
 
 void MyUnitWindow::ForgetOrigin(Counter *cnt) {

@@ -54,3 +54,18 @@ void Counter::SetReplay(const char *text) {
     if (n)
         memcpy(replay, text, n);
 }
+
+bool UnlinkCounter(Counter *&head, Counter *c) {
+    Counter *prev = nullptr;
+    for (Counter *p = head; p; prev = p, p = p->GetNext()) {
+        if (p != c)
+            continue;
+        if (prev)
+            prev->SetNext(p->GetNext());
+        else
+            head = p->GetNext();
+        c->SetNext(nullptr);
+        return true;
+    }
+    return false;
+}

@@ -127,3 +127,7 @@ class Counter {
     Counter *next = nullptr;
     char *replay = nullptr;  // REPLAY_LEN letters and a closing zero
 };
+
+// Takes c out of the chain of counters that starts at head and clears its
+// link; false, with nothing changed, when c is not in that chain.
+bool UnlinkCounter(Counter *&head, Counter *c);

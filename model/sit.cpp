@@ -246,20 +246,7 @@ int MySit::InsertCounter(Counter *c) {
     }
 }
 
-int MySit::RemoveCounter(Counter *c) {
-    Counter *q = nullptr;
-    for (Counter *p = stack; p; q = p, p = p->GetNext()) {
-        if (p != c)
-            continue;
-        if (q)
-            q->SetNext(p->GetNext());
-        else
-            stack = p->GetNext();
-        c->SetNext(nullptr);
-        return 1;
-    }
-    return 0;
-}
+int MySit::RemoveCounter(Counter *c) { return UnlinkCounter(stack, c) ? 1 : 0; }
 
 void MySit::AppendCounter(Counter *c) {
     c->SetNext(nullptr);

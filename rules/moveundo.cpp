@@ -39,19 +39,8 @@ bool CancelAirMission(Counter *c) {
 void MyMap::PutBackSelected(Counter *cnt) {
     if (unitWindow)
         unitWindow->UnselectUnit(cnt);
-    Counter *prev = nullptr, *c = LineSelected;
-    while (c && c != cnt) {
-        prev = c;
-        c = c->GetNext();
-    }
-    if (!c)
-        return;
-    if (prev)
-        prev->SetNext(c->GetNext());
-    else
-        LineSelected = c->GetNext();
-    c->SetNext(nullptr);
-    InsertUnitToCurHex(c);
+    if (UnlinkCounter(LineSelected, cnt))
+        InsertUnitToCurHex(cnt);
 }
 
 void MyMap::CmUndoMovement() {
