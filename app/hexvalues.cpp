@@ -22,7 +22,7 @@ const int ANY_LO = INT_MIN, ANY_HI = INT_MAX;
 
 // Fields the setter cuts to their bits: a typed number is held at the
 // field's range instead, so "20" is not stored as 4.
-const int MAX_PORT_HITS = 31, MAX_PORT_USAGE = 63, MAX_CD_HITS = 15;
+const int MAX_PORT_USAGE = 63;
 
 }  // namespace
 

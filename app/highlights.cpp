@@ -9,19 +9,17 @@
 #include "model/sit.h"
 #include "model/unit.h"
 #include "model/unittypes.h"
+#include "rules/combat.h"
 
 #include <algorithm>
 
 namespace {
 
-const int UT_RAILROAD_ENGINEER = 51;
-
-MyUnit *AsUnit(Counter *k) { return k->GetKind() == CNT_UNIT ? static_cast<MyUnit *>(k) : nullptr; }
 MyAirUnit *AsAirUnit(Counter *k) { return k->GetKind() == CNT_AIRUNIT ? static_cast<MyAirUnit *>(k) : nullptr; }
 
 // Whether one counter is what the kind looks for.
 bool CounterHasKind(int kind, Counter *k) {
-    MyUnit *u = AsUnit(k);
+    MyUnit *u = GroundUnit(k);
     MyAirUnit *a = AsAirUnit(k);
     switch (kind) {
     case 1:
@@ -39,7 +37,7 @@ bool CounterHasKind(int kind, Counter *k) {
     case 8:
         return u && (GetUnitType(u->GetType()).flags & UTF_CONSTRUCTION);
     case 9:
-        return u && u->GetType() == UT_RAILROAD_ENGINEER;
+        return u && u->GetType() == UT_RAIL_ENGINEER;
     case 10:
         return a && a->IsAborted();
     case 11:

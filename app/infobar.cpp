@@ -1,4 +1,5 @@
 #include "app/infobar.h"
+#include "model/latin1.h"
 
 #include <wx/font.h>
 #include <wx/module.h>
@@ -8,23 +9,23 @@ namespace {
 
 // The two fonts of the info bar, made on first use (fonts made before the
 // toolkit starts come out invalid) and freed when the toolkit shuts down.
-wxFont *BoldFont = nullptr;
-wxFont *PlainFont = nullptr;
+wxFont *BarBoldFont = nullptr;
+wxFont *BarPlainFont = nullptr;
 
 void MakeFonts() {
-    if (!BoldFont)
-        BoldFont = new wxFont(11, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
-    if (!PlainFont)
-        PlainFont = new wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
+    if (!BarBoldFont)
+        BarBoldFont = new wxFont(11, wxFONTFAMILY_DEFAULT, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_BOLD);
+    if (!BarPlainFont)
+        BarPlainFont = new wxFont(10, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
 }
 
 class InfoBarFontsModule : public wxModule {
   public:
     bool OnInit() override { return true; }
     void OnExit() override {
-        delete BoldFont;
-        delete PlainFont;
-        BoldFont = PlainFont = nullptr;
+        delete BarBoldFont;
+        delete BarPlainFont;
+        BarBoldFont = BarPlainFont = nullptr;
     }
 
   private:
@@ -33,7 +34,6 @@ class InfoBarFontsModule : public wxModule {
 
 wxIMPLEMENT_DYNAMIC_CLASS(InfoBarFontsModule, wxModule);
 
-wxString Latin1(const char *text) { return wxString(text ? text : "", wxConvISO8859_1); }
 
 // A value field: fixed size whatever its text, white behind the text. Texts
 // go in with SetLabelText, so an "&" of a name is shown, not taken as a
@@ -54,19 +54,19 @@ void Label(wxWindow *parent, const char *text, int x, int y) {
 MyInfoBar::MyInfoBar(wxWindow *parent, wxWindowID id, const wxPoint &pos, const wxSize &size)
     : wxWindow(parent, id, pos, size, wxTAB_TRAVERSAL, "infobar") {
     MakeFonts();
-    date = Field(this, 3, 5, 70, *BoldFont);
-    phase = Field(this, 75, 5, 130, *BoldFont);
-    hexId = Field(this, 3, 30, 60, *PlainFont);
-    terrain = Field(this, 70, 30, 120, *PlainFont);
+    date = Field(this, 3, 5, 70, *BarBoldFont);
+    phase = Field(this, 75, 5, 130, *BarBoldFont);
+    hexId = Field(this, 3, 30, 60, *BarPlainFont);
+    terrain = Field(this, 70, 30, 120, *BarPlainFont);
     Label(this, "Hexside:", 3, 51);
-    hexside = Field(this, 70, 50, 120, *PlainFont);
+    hexside = Field(this, 70, 50, 120, *BarPlainFont);
     Label(this, "Road:", 3, 71);
-    road = Field(this, 70, 70, 120, *PlainFont);
+    road = Field(this, 70, 70, 120, *BarPlainFont);
     Label(this, "Other:", 3, 91);
-    other = Field(this, 70, 90, 120, *PlainFont);
+    other = Field(this, 70, 90, 120, *BarPlainFont);
     Label(this, "Weather:", 3, 111);
-    weather = Field(this, 70, 110, 120, *PlainFont);
-    contents = Field(this, 3, 130, 185, *BoldFont);
+    weather = Field(this, 70, 110, 120, *BarPlainFont);
+    contents = Field(this, 3, 130, 185, *BarBoldFont);
 }
 
 MyInfoBar::~MyInfoBar() {}

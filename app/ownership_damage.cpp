@@ -14,7 +14,6 @@
 
 namespace {
 
-const int UT_RAIL_ENGINEER = 51;
 const int UT_CONSTRUCTION = 13;
 
 bool Ask(const char *question, long icon) {

@@ -20,7 +20,6 @@
 namespace {
 
 const int UT_PORT_CONSTRUCTION = 43;
-const int UT_RAIL_ENGINEER = 51;
 
 bool IsEngineer(Counter *k) {
     if (k->GetKind() != CNT_UNIT)

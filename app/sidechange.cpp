@@ -15,7 +15,7 @@
 
 namespace {
 
-const char *side_word(int side) { return side == 0 ? "axis" : "allied"; }
+const char *lower_side_word(int side) { return side == 0 ? "axis" : "allied"; }
 
 // The nationality table of the counter's kind and the name of its
 // nationality there; false for a kind without nationality.
@@ -66,7 +66,7 @@ void MyMap::CmChangeUnitSide() {
         const int to = 1 - k->GetSide();
         const int counterpart = CounterpartNationality(table, k->GetSide(), nat);
         if (counterpart < 0) {
-            ShowMessageBox(StrPrintf("There is no corresponding %s nationality/group for %s", side_word(to), name),
+            ShowMessageBox(StrPrintf("There is no corresponding %s nationality/group for %s", lower_side_word(to), name),
                            "HXM", wxOK);
             continue;
         }
@@ -78,7 +78,7 @@ void MyMap::CmChangeUnitSide() {
         modified = 1;
         char text[COUNTER_TEXT_SIZE];
         k->GetLongText(text, 0);
-        ShowMessageBox(StrPrintf("%s  is now %s unit", text, side_word(to)), "HXM", wxOK);
+        ShowMessageBox(StrPrintf("%s  is now %s unit", text, lower_side_word(to)), "HXM", wxOK);
     }
     PaintCurHex();
 }

@@ -8,6 +8,7 @@
 #include "model/gamestate.h"
 #include "model/pts.h"
 #include "model/unit.h"
+#include "rules/combat.h"
 
 #include <wx/dcclient.h>
 #include <wx/font.h>
@@ -57,16 +58,15 @@ class UnitRowFontsModule : public wxModule {
 
 wxIMPLEMENT_DYNAMIC_CLASS(UnitRowFontsModule, wxModule);
 
-MyUnit *AsUnit(Counter *c) { return c && c->GetKind() == CNT_UNIT ? static_cast<MyUnit *>(c) : nullptr; }
 MyAirUnit *AsAir(Counter *c) { return c && c->GetKind() == CNT_AIRUNIT ? static_cast<MyAirUnit *>(c) : nullptr; }
 
 bool Overstacked(Counter *c) {
-    MyUnit *u = AsUnit(c);
+    MyUnit *u = GroundUnit(c);
     return u && u->IsInOverstack();
 }
 
 char MoveLetter(Counter *c) {
-    MyUnit *u = AsUnit(c);
+    MyUnit *u = GroundUnit(c);
     MyAirUnit *a = AsAir(c);
     if (c->IsOnTrain() || (u && u->TestFlag(UF_RAIL_ONLY)))
         return 'T';
@@ -130,7 +130,7 @@ const char *UnitRowCode(Counter *cnt, int *x) {
         const int type = static_cast<MyPts *>(cnt)->GetType();
         return type >= 0 && type < 6 ? codes[type] : "";
     }
-    if (MyUnit *u = AsUnit(cnt)) {
+    if (MyUnit *u = GroundUnit(cnt)) {
         static const char *const orders[] = {"", "fo", "af", "po"};
         if (u->GetOrders() > 0 && u->GetOrders() < 4)
             return orders[u->GetOrders()];

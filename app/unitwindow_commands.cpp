@@ -5,6 +5,7 @@
 #include "mapview/mymap.h"
 #include "model/counter.h"
 #include "model/gamestate.h"
+#include "model/latin1.h"
 
 #include <wx/msgdlg.h>
 
@@ -12,7 +13,6 @@
 
 namespace {
 
-wxString Latin1(const std::string &text) { return wxString(text.c_str(), wxConvISO8859_1); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "mapview/mymap.h"
 #include "model/counter.h"
 #include "model/gamestate.h"
+#include "model/latin1.h"
 #include "model/rulevalues.h"
 #include "model/unit.h"
 #include "model/unittypes.h"
@@ -20,7 +21,6 @@ namespace {
 enum DragMode { DRAG_SELECT, DRAG_UNSELECT };
 DragMode dragMode = DRAG_SELECT;
 
-wxString Latin1(const char *text) { return wxString(text, wxConvISO8859_1); }
 
 }  // namespace
 

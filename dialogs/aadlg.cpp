@@ -1,6 +1,7 @@
 #include "dialogs/aadlg.h"
 
 #include "dialogs/dlgprotocol.h"
+#include "dialogs/dlgfields.h"
 #include "mapview/appstate.h"
 
 #include <wx/radiobut.h>
@@ -20,7 +21,6 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-const int BORDER = 5;
 const int LABEL_GAP = 25;
 
 wxTextCtrl *SmallField(wxWindow *parent, int id) {

@@ -20,8 +20,6 @@
 
 namespace {
 
-std::string sign_of(int value) { return value >= 0 ? "+" : ""; }
-
 std::string trimmed_short_text(Counter *cnt) {
     char text[COUNTER_TEXT_SIZE] = "";
     cnt->GetShortText(text);

@@ -2,6 +2,7 @@
 
 #include "dialogs/dlgprotocol.h"
 #include "dialogs/radiogroup.h"
+#include "dialogs/dlgfields.h"
 #include "model/gamestate.h"
 #include "model/missions.h"
 #include "model/rulevalues.h"
@@ -25,7 +26,6 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-const int BORDER = 5;
 typedef AirMissionDlgDataRecord Rec;
 
 // Each field of the record by its control's id.

@@ -1,5 +1,6 @@
 #include "dialogs/die2dlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "mapview/appstate.h"
 #include "rules/dice.h"
@@ -24,7 +25,6 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
-const int BORDER = 5;
 const int DIE_TEXT_MAX = 99;
 
 // A typed die as the C library reads a number; an empty field is rolled.

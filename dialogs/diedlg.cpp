@@ -1,5 +1,6 @@
 #include "dialogs/diedlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "mapview/appstate.h"
 #include "model/cnumeric.h"
@@ -36,8 +37,6 @@ wxBEGIN_EVENT_TABLE(DieDlg, wxDialog)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-const int BORDER = 5;
 
 // The six fields whose sum makes the odds.
 const int StrengthFields[6] = {ID_ATTACKING_UNITS,  ID_GROUND_SUPPORT,        ID_OTHER_SUPPORT,

@@ -10,6 +10,9 @@ class wxSizer;
 class wxTextCtrl;
 class wxWindow;
 
+// The gap the dialogs leave round their controls.
+const int BORDER = 5;
+
 // A label in the grid's first column.
 void AddGridLabel(wxWindow *parent, wxSizer *grid, const char *label, int border);
 // The label and, beside it, an empty text field of the width.

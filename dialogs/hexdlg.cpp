@@ -2,6 +2,7 @@
 
 #include "gfx/canvas.h"
 #include "model/hextype.h"
+#include "model/latin1.h"
 
 #include <wx/button.h>
 #include <wx/dcclient.h>
@@ -39,7 +40,6 @@ class HexDlgFontModule : public wxModule {
 
 wxIMPLEMENT_DYNAMIC_CLASS(HexDlgFontModule, wxModule);
 
-wxString Latin1(const std::string &text) { return wxString(text.c_str(), wxConvISO8859_1); }
 
 wxStaticText *Text(wxWindow *parent, const wxString &label, int width = -1, long style = 0) {
     return new wxStaticText(parent, wxID_ANY, label, wxDefaultPosition, wxSize(width, -1), style);
@@ -52,7 +52,7 @@ wxStaticText *Bold(wxStaticText *t) {
 }
 
 // A fixed-size text keeps its width whatever its label.
-const long FIXED = wxST_NO_AUTORESIZE;
+const long FIXED_SIZE = wxST_NO_AUTORESIZE;
 
 }  // namespace
 
@@ -84,11 +84,11 @@ HexDlg::HexDlg(wxWindow *parent)
     row(picture, hexField);
     terrainField = Bold(Text(pb, "Wooded rough"));
     row(Text(pb, "Terrain:"), terrainField);
-    ownerField = Bold(Text(pb, "Allied", 100, FIXED));
+    ownerField = Bold(Text(pb, "Allied", 100, FIXED_SIZE));
     rowSizer("Owner:", ownerField);
     weatherField = Bold(Text(pb, "Clear (zone D)"));
     row(Text(pb, "Weather"), weatherField);
-    railroadField = Text(pb, "Wide, broken!", 120, FIXED);
+    railroadField = Text(pb, "Wide, broken!", 120, FIXED_SIZE);
     rowSizer("Railroad:", railroadField);
     airfieldField = Text(pb, "Capacity: 2 (net 3, 1 hits)");
     row(Text(pb, "Airfield:"), airfieldField);

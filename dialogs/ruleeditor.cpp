@@ -14,11 +14,11 @@
 #include <cstdio>
 
 #include "dialogs/ruleicons.xpm"
+#include "model/latin1.h"
 
 namespace {
 
 // Rule texts are the program's bytes.
-wxString Text(const char *bytes) { return wxString(bytes, wxConvISO8859_1); }
 
 }  // namespace
 
@@ -38,7 +38,7 @@ RuleEditor::RuleEditor(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Rule Edit
     categoryList = new wxListCtrl(this, ID_RULE_CATEGORIES, wxDefaultPosition, wxSize(80, 430),
                                   wxLC_ICON | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     images = new wxImageList(20, 20, true, RULE_PAGES);
-    for (const char *const *picture : {globe_xpm, swords_xpm, tank_xpm, gun_xpm, plane_xpm, ship_xpm, tanks_xpm})
+    for (const char *const *picture : {globe_xpm, swords_xpm, rule_tank_xpm, rule_gun_xpm, plane_xpm, ship_xpm, tanks_xpm})
         images->Add(wxBitmap(picture));
     categoryList->AssignImageList(images, wxIMAGE_LIST_NORMAL);
     for (int page = 0; page < RULE_PAGES; ++page)
@@ -105,8 +105,8 @@ void RuleEditor::ShowCategory(int page) {
     for (int i = 0; i < entryCount; ++i) {
         if (entries[i].page != page)
             continue;
-        ruleList->InsertItem(row, Text(entries[i].text));
-        ruleList->SetItem(row, 1, Text(GetValueText(i)));
+        ruleList->InsertItem(row, Latin1(entries[i].text));
+        ruleList->SetItem(row, 1, Latin1(GetValueText(i)));
         ++row;
     }
     ruleList->Refresh();
@@ -154,7 +154,7 @@ void RuleEditor::OnRuleActivated(wxListEvent &event) {
     if (!AskValue(entries[found], value))
         return;
     entries[found].value = value;
-    ruleList->SetItem(row, 1, Text(GetValueText(found)));
+    ruleList->SetItem(row, 1, Latin1(GetValueText(found)));
 }
 
 bool RuleEditor::AskValue(const RuleEntry &e, int &value) {
@@ -163,7 +163,7 @@ bool RuleEditor::AskValue(const RuleEntry &e, int &value) {
     switch (e.kind) {
     case RULE_NUMBER: {
         DialogActive = 1;
-        const long typed = NumberPrompt(Text(e.text), "New value:", "HXM rule", e.value, e.min, e.max, this);
+        const long typed = NumberPrompt(Latin1(e.text), "New value:", "HXM rule", e.value, e.min, e.max, this);
         DialogActive = 0;
         if (typed == -1)
             return false;
@@ -178,7 +178,7 @@ bool RuleEditor::AskValue(const RuleEntry &e, int &value) {
         break;
     case RULE_CHOICE:
         for (int i = 0; i < e.optionCount; ++i) {
-            labels.Add(Text(e.options[i].label));
+            labels.Add(Latin1(e.options[i].label));
             if (e.options[i].value == e.value)
                 preselected = i;
         }
@@ -187,7 +187,7 @@ bool RuleEditor::AskValue(const RuleEntry &e, int &value) {
         wxMessageBox("Don't know how to edit this rule", "BUG", wxOK);
         return false;
     }
-    wxSingleChoiceDialog ask(this, Text(e.text), "HXM rule", labels);
+    wxSingleChoiceDialog ask(this, Latin1(e.text), "HXM rule", labels);
     if (!labels.empty())
         ask.SetSelection(preselected);
     if (ask.ShowModal() != wxID_OK || ask.GetSelection() < 0)

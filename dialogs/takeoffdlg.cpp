@@ -2,6 +2,7 @@
 
 #include "dialogs/dlgprotocol.h"
 #include "dialogs/radiogroup.h"
+#include "dialogs/dlgfields.h"
 #include "model/gamestate.h"
 #include "model/missions.h"
 #include "model/rulevalues.h"
@@ -22,8 +23,6 @@ wxBEGIN_EVENT_TABLE(TakeOffDlg, wxDialog)
 wxEND_EVENT_TABLE()
 
 namespace {
-
-const int BORDER = 5;
 
 // Top to bottom as the dialog lists them.
 struct TaskLine {

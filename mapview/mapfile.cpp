@@ -7,6 +7,7 @@
 #include "model/gamestate.h"
 #include "model/hex.h"
 #include "model/hxmmessage.h"
+#include "model/latin1.h"
 #include "model/tokenreader.h"
 
 #include <wx/filedlg.h>
@@ -20,7 +21,6 @@ namespace {
 
 const char *const mapFilter = "HXM maps (*.map)|*.map|All files (*.*)|*.*";
 
-wxString Text(const std::string &s) { return wxString(s.c_str(), wxConvISO8859_1); }
 
 bool ReadMapSize(TokenReader &in, int *version, int *h, int *w) {
     return in.ReadInt(version) && in.ReadInt(h) && in.ReadInt(w);
@@ -87,11 +87,11 @@ int MyMap::ReadMapFile(bool plainName) {
     if (path.empty() || !in.Open(path.c_str())) {
         const std::string question =
             StrPrintf("Couldn't open mapfile \"%s\"!\nDo you want to locate it by yourself.", mapFileName.c_str());
-        if (wxMessageBox(Text(question), "HXM", wxYES_NO | wxICON_QUESTION, this) != wxYES) {
+        if (wxMessageBox(Latin1(question), "HXM", wxYES_NO | wxICON_QUESTION, this) != wxYES) {
             ShowHxmMessage("Loading aborted", wxICON_INFORMATION);
             return 0;
         }
-        wxString chosen = wxFileSelector("Choose a map file to use", wxEmptyString, Text(FileNamePart(mapFileName)),
+        wxString chosen = wxFileSelector("Choose a map file to use", wxEmptyString, Latin1(FileNamePart(mapFileName)),
                                          "map", mapFilter, wxFD_OPEN, this);
         if (chosen.empty()) {
             ShowHxmMessage("Loading aborted", wxICON_INFORMATION);

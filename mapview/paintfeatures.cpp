@@ -13,7 +13,7 @@ namespace {
 const HxColour ROAD_BLACK(0, 0, 0);
 
 // A picture at a place and size relative to the hex's corner.
-struct Place {
+struct FeaturePlace {
     int dir, slot, x, y, w, h;
 };
 
@@ -71,27 +71,27 @@ void MapPainter::PaintRoads(const HexRange &h) {
 void MapPainter::EscarpmentHex(const MyHex &hex, int x, int y) {
     const MapBitmaps &b = *map.bitmaps;
     if (hex.AnyFortifiedSide()) {
-        static const Place forts[6] = {
+        static const FeaturePlace forts[6] = {
             {DIR_NW, MB_NW_FORT, 5, 4, 12, 7},   {DIR_NE, MB_NE_FORT, 16, 4, 12, 7},
             {DIR_E, MB_E_FORT, 26, 11, 4, 11},   {DIR_SE, MB_SE_FORT, 16, 22, 12, 7},
             {DIR_SW, MB_SW_FORT, 5, 22, 12, 7},  {DIR_W, MB_W_FORT, 3, 11, 4, 11},
         };
-        for (const Place &p : forts)
+        for (const FeaturePlace &p : forts)
             if (hex.HasFortifiedSide(p.dir))
                 Put(b.Get(p.slot), x + p.x, y + p.y, p.w, p.h, HX_AND);
         return;
     }
-    static const Place escarpments[6] = {
+    static const FeaturePlace escarpments[6] = {
         {DIR_NW, MB_NW_ESCARPMENT, 5, 1, 12, 7},  {DIR_NE, MB_NE_ESCARPMENT, 16, 1, 12, 7},
         {DIR_E, MB_E_ESCARPMENT, 27, 7, 4, 20},   {DIR_SE, MB_SE_ESCARPMENT, 16, 25, 12, 7},
         {DIR_SW, MB_SW_ESCARPMENT, 5, 25, 12, 7}, {DIR_W, MB_W_ESCARPMENT, 2, 7, 4, 20},
     };
     if (hex.AnyEscarpment())
-        for (const Place &p : escarpments)
+        for (const FeaturePlace &p : escarpments)
             if (hex.HasEscarpment(p.dir))
                 Masked(b.Get(MB_ESCCOLOR), b.Get(p.slot), x + p.x, y + p.y, p.w, p.h);
     if (hex.GetImpEscarpmentBits())
-        for (const Place &p : escarpments)
+        for (const FeaturePlace &p : escarpments)
             if (hex.HasImpEscarpment(p.dir)) {
                 const int w = (p.dir == DIR_E || p.dir == DIR_W) ? 3 : p.w;
                 Put(b.Get(p.slot), x + p.x, y + p.y, w, p.h, HX_AND);

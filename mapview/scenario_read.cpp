@@ -8,6 +8,7 @@
 #include "model/gamestate.h"
 #include "model/hexline.h"
 #include "model/hxmmessage.h"
+#include "model/latin1.h"
 #include "model/replpool.h"
 #include "model/rulevalues.h"
 #include "model/scenario.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-wxString Text(const std::string &s) { return wxString(s.c_str(), wxConvISO8859_1); }
 
 // The text of `token` from character `at` on, "" when it is shorter.
 std::string From(const std::string &token, size_t at) { return at <= token.size() ? token.substr(at) : ""; }
@@ -160,7 +160,7 @@ void SetScenarioVersion(const std::string &magic) {
 int MyMap::LoadScenario(const char *path) {
     TokenReader in;
     if (!in.Open(path)) {
-        wxMessageBox(Text(StrPrintf("Couldn't open file \"%s\"!", path)), "Message", wxOK, this);
+        wxMessageBox(Latin1(StrPrintf("Couldn't open file \"%s\"!", path)), "Message", wxOK, this);
         return 0;
     }
     std::string magic;
@@ -177,16 +177,16 @@ int MyMap::LoadScenario(const char *path) {
         "the information supported by your version of the HXM.",
         From(magic, 8).c_str(), ours.c_str());
     if (major > Part(ScenarioMagic, 8)) {
-        if (wxMessageBox(Text(StrPrintf("This scenario file has major version number %s, but your,\ngame only supports "
+        if (wxMessageBox(Latin1(StrPrintf("This scenario file has major version number %s, but your,\ngame only supports "
                                         "older version %s, trying to load it propablycrashes HXM\n\nTry to load "
                                         "anyway (not recommended)?",
                                         From(magic, 8).c_str(), ours.c_str())),
                          "Warning!", wxOK | wxCANCEL, this) != wxOK)
             return 0;
     } else if (major < Part(ScenarioMagic, 8) || minor < Part(ScenarioMagic, 11)) {
-        wxMessageBox(Text(newerNote), "HXM", wxOK | wxICON_INFORMATION, this);
+        wxMessageBox(Latin1(newerNote), "HXM", wxOK | wxICON_INFORMATION, this);
     } else if (minor > Part(ScenarioMagic, 11)) {
-        wxMessageBox(Text(StrPrintf("This scenario file has version number %s, but your\ngame uses older version %s. "
+        wxMessageBox(Latin1(StrPrintf("This scenario file has version number %s, but your\ngame uses older version %s. "
                                     "File may contain some\ninformation not supported by your version of the HXM.",
                                     From(magic, 8).c_str(), ours.c_str())),
                      "HXM", wxOK | wxICON_INFORMATION, this);

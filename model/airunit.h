@@ -31,7 +31,7 @@ enum AirType {
 
 enum AirSpecial { AIR_SPECIAL_NONE = 0, AIR_SPECIAL_NIGHT = 1, AIR_SPECIAL_JET = 2, AIR_SPECIAL_ROCKET = 3 };
 
-enum AirCapability { CAP_NONE = 0, CAP_LOW_ALTITUDE = 1, CAP_CARRIER = 3, CAP_CODES = 12 };
+enum AirCapability { CAP_NONE = 0, CAP_LOW_ALTITUDE = 1, CAP_CARRIER = 3, CAP_TORPEDO = 7, CAP_CODES = 12 };
 
 // Bits of the flag word. Bits without a name are kept as they are.
 enum AirFlag : uint16_t {

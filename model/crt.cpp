@@ -80,7 +80,6 @@ int CellOf(int column, int die) {
     return CurrentCRT[column][die - CRT_LOWEST_DIE];
 }
 
-void ShowError(const std::string &text) { ShowHxmMessage(text, wxICON_ERROR); }
 
 }  // namespace
 
@@ -96,7 +95,7 @@ void CombatResultsTable::LoadBuiltInCRT() {
 int CombatResultsTable::LoadCRT() {
     LinePieceReader in(CRT_LINE_MAX);
     if (!in.Open(DataFilePath(fileName).c_str())) {
-        ShowError(StrPrintf("CRT file '%s' not found!", fileName.c_str()));
+        ShowHxmError(StrPrintf("CRT file '%s' not found!", fileName.c_str()));
         return 0;
     }
     WorkingTable table;
@@ -119,18 +118,18 @@ int CombatResultsTable::LoadCRT() {
         if (end == s)
             return 0;
         if (die < CRT_LOWEST_DIE) {
-            ShowError(StrPrintf("CRT load error: smallest possible die roll is %d\n", CRT_LOWEST_DIE));
+            ShowHxmError(StrPrintf("CRT load error: smallest possible die roll is %d\n", CRT_LOWEST_DIE));
             return 0;
         }
         if (die > CRT_HIGHEST_DIE) {
-            ShowError(StrPrintf("CRT load error: largest possible die roll is %d\n", CRT_HIGHEST_DIE));
+            ShowHxmError(StrPrintf("CRT load error: largest possible die roll is %d\n", CRT_HIGHEST_DIE));
             return 0;
         }
         // A die roll between the first and the last that no row gave would
         // keep a cell of the table in use, which may be none at all (the
         // built-in table has -1 outside its range).
         if (anyRow && die != table.maxDie + 1) {
-            ShowError(StrPrintf("CRT load error: rows must run one per die roll, in increasing order\n%s", s));
+            ShowHxmError(StrPrintf("CRT load error: rows must run one per die roll, in increasing order\n%s", s));
             return 0;
         }
         const char *p = skipblanks(end);
@@ -150,7 +149,7 @@ int CombatResultsTable::LoadCRT() {
             } else {
                 // Also a missing token, a custom name too long for its slot
                 // and a custom result the name table has no room for.
-                ShowError(StrPrintf("Illegal CRT entry for die %d / odds %s\n%s^here", (int)die, CRTOddsNames[c], p));
+                ShowHxmError(StrPrintf("Illegal CRT entry for die %d / odds %s\n%s^here", (int)die, CRTOddsNames[c], p));
                 return 0;
             }
             p = rest;

@@ -21,6 +21,11 @@ enum {
     PHASE_COUNT = 19
 };
 
+// The two runs of naval phases, on either side of the land phases.
+inline bool IsNavalPhase(int phase) {
+    return (phase >= PHASE_NAVAL1 && phase <= PHASE_NAVAL5) || (phase >= PHASE_NAVAL6 && phase <= PHASE_NAVAL10);
+}
+
 enum { WEATHER_CLEAR = 0, WEATHER_FROST = 1, WEATHER_MUD = 2, WEATHER_SNOW = 3, WEATHER_WINTER = 4 };
 
 const int WEATHER_ZONES = 40;

@@ -16,7 +16,12 @@
 class TokenReader;
 
 // Hexside directions, one bit each.
+// Weather zones that rules single out.
+enum { ZONE_A = 0, ZONE_B = 1 };
+
 enum HexDir { DIR_NW = 1, DIR_NE = 2, DIR_E = 4, DIR_SE = 8, DIR_SW = 16, DIR_W = 32 };
+// Every direction, clockwise from the north-west.
+const int ALL_DIRS[6] = {DIR_NW, DIR_NE, DIR_E, DIR_SE, DIR_SW, DIR_W};
 const int DIR_ALL = 0x3f;
 const int DIR_OWN = DIR_SE | DIR_SW | DIR_W;
 
@@ -211,7 +216,8 @@ class MyHex {
     void SetEscarpmentFlag() { bits[HB_GLACIER] |= 0x80; }
 
     // ---- values ----
-    // 6 bits, from bits 6-7 of bytes 0, 1 and 11.
+    // 6 bits, from bits 6-7 of bytes 0, 1 and 11. Zone A (0) is the arctic
+    // one, with rules of its own.
     int GetWeatherZone() const {
         return (bits[HB_ROAD] >> 6) | ((bits[HB_RIVER] >> 6) << 2) | ((bits[HB_TRAIL] >> 6) << 4);
     }

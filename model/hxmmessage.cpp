@@ -26,6 +26,7 @@ std::string StrPrintf(const char *fmt, ...) {
 }
 
 void ShowHxmMessage(const std::string &text, long icon) { ShowMessageBox(text, "HXM", wxOK | icon); }
+void ShowHxmError(const std::string &text) { ShowHxmMessage(text, wxICON_ERROR); }
 
 int ShowMessageBox(const std::string &text, const char *caption, long style) {
     return wxMessageBox(wxString(text.c_str(), wxConvISO8859_1), caption, style);

@@ -8,8 +8,10 @@
 std::string StrPrintf(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
 // A message box captioned "HXM" with an OK button and the given icon style
-// (wxICON_ERROR, wxICON_INFORMATION).
-void ShowHxmMessage(const std::string &text, long icon);
+// (wxICON_ERROR, wxICON_INFORMATION; none by default).
+void ShowHxmMessage(const std::string &text, long icon = 0);
+// The same with the error icon.
+void ShowHxmError(const std::string &text);
 // A message box of byte text with its caption and style (buttons and
 // icon); the answer (wxOK, wxYES, wxNO ...).
 int ShowMessageBox(const std::string &text, const char *caption, long style);

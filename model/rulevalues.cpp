@@ -138,6 +138,13 @@ const RuleDesc RuleTable[] = {
 };
 const int RuleTableSize = N(RuleTable);
 
+#undef NOROW
+#undef YESNO
+#undef NUMBER
+#undef CHOICE
+#undef RE
+#undef ZOC
+
 const RuleDesc *FindRule(const char *name) {
     for (const RuleDesc &d : RuleTable)
         if (strcmp(d.name, name) == 0)
@@ -183,6 +190,7 @@ const RuleDesc *const RuleEditorRows[] = {
 const int RuleEditorRowCount = N(RuleEditorRows);
 
 #undef R
+#undef N
 
 void SetDefaultRuleValues() {
     for (const RuleDesc &d : RuleTable)

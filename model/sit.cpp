@@ -2,8 +2,10 @@
 
 #include "model/counter.h"
 #include "model/gamestate.h"
+#include "model/misc.h"
 #include "model/rulevalues.h"
 #include "model/sitkinds.h"
+#include "model/unit.h"
 #include "model/aec.h"
 
 #include <wx/msgdlg.h>
@@ -13,14 +15,10 @@ namespace {
 // Unit types the hex treats apart.
 const int UT_POSITIONAL_AA_LIGHT = 45;
 const int UT_POSITIONAL_AA_HEAVY = 46;
-const int UT_TRUCK = 58;
-const int UT_FORTIFIED_AREA = 61;
 
 // Construction types.
-const int MISC_FORT = 1;
 const int MISC_PERM_AF_FIRST = 2;
 const int MISC_PERM_AF_LAST = 5;
-const int MISC_TEMP_AF = 6;
 
 const int SIZE_DIV_HQ = 1;
 

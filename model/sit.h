@@ -16,6 +16,10 @@ const int MAX_AF_HITS = 12;
 const int MAX_AF_CAPACITY = 15;
 const int MAX_HARASSMENT = 2;
 
+// Most port and coastal defence hits a hex holds.
+const int MAX_PORT_HITS = 31;
+const int MAX_CD_HITS = 15;
+
 class MySit {
   public:
     MySit();

@@ -155,11 +155,10 @@ struct ChartSnapshot {
     }
 };
 
-void ShowError(const std::string &text) { ShowHxmMessage(text, wxICON_ERROR); }
 
 // A line that isn't understood is reported and skipped; the load goes on.
 void ShowUnknownText(int lineNo, const char *path, const char *line) {
-    ShowError(StrPrintf("Unknown text in line %d in TEC file '%s':\n'%s'", lineNo, path, line));
+    ShowHxmError(StrPrintf("Unknown text in line %d in TEC file '%s':\n'%s'", lineNo, path, line));
 }
 
 }  // namespace
@@ -218,7 +217,7 @@ int TerrainEffectsChart::LoadTEC(const char *path) {
 
     LinePieceReader in(TEC_LINE_MAX);
     if (!in.Open(DataFilePath(name).c_str())) {
-        ShowError(StrPrintf("Failed to open TEC file '%s'!\nReverting back to default QV TEC", name.c_str()));
+        ShowHxmError(StrPrintf("Failed to open TEC file '%s'!\nReverting back to default QV TEC", name.c_str()));
         before.Restore(&hexsides);
         return 0;
     }
@@ -253,7 +252,7 @@ TerrainEffectsChart::LineResult TerrainEffectsChart::HandleLine(const char *line
     if (*s == '*') {
         int t = terrain2type(s + 1);
         if (t < 0) {
-            ShowError(StrPrintf("Unknown terrain type '%s' in line %d in TEC file '%s',\nTEC loading aborted!", s + 1,
+            ShowHxmError(StrPrintf("Unknown terrain type '%s' in line %d in TEC file '%s',\nTEC loading aborted!", s + 1,
                                 lineNo, path));
             return LINE_ABORT;
         }
@@ -262,7 +261,7 @@ TerrainEffectsChart::LineResult TerrainEffectsChart::HandleLine(const char *line
     }
     if (*s == '?') {
         if (strncmp(s + 1, "HRN_HEXSIDES", 12) != 0) {
-            ShowError(
+            ShowHxmError(
                 StrPrintf("Unknown option '%s' in line %d in TEC file '%s',\nTEC loading aborted!", s, lineNo, path));
             return LINE_ABORT;
         }
@@ -276,7 +275,7 @@ TerrainEffectsChart::LineResult TerrainEffectsChart::HandleLine(const char *line
             if (!h && StartsWith(s + 1, k.word))
                 h = &k;
         if (!h) {
-            ShowError(
+            ShowHxmError(
                 StrPrintf("Unknown hexside '%s' in line %d in TEC file '%s',\nTEC loading aborted!", s, lineNo, path));
             return LINE_ABORT;
         }
@@ -302,7 +301,7 @@ TerrainEffectsChart::LineResult TerrainEffectsChart::HandleLine(const char *line
             const char *field = skipblanks(s + 5);
             int flags = tecflags(field);
             if (flags < 0)
-                ShowError(StrPrintf("unknown text in FLAGS field in line %d in TEC file '%s':\n'%s'", lineNo, path,
+                ShowHxmError(StrPrintf("unknown text in FLAGS field in line %d in TEC file '%s':\n'%s'", lineNo, path,
                                     field));
             else
                 t.flags = flags;

@@ -58,22 +58,31 @@ enum UnitFlag : uint32_t {
 // Unit types that rules and texts single out by number.
 enum {
     UT_ARMOR = 3,
+    UT_ARTILLERY = 4,
+    UT_ASSAULT_ENGINEER = 5,
+    UT_ASSAULT_ENGINEER_TANK = 6,
     UT_ASSAULT_GUN = 7,
     UT_ANTITANK = 8,
     UT_FLAME_TANK = 16,
     UT_HIGH_MOUNTAIN = 18,
     UT_HEAVY_AA = 19,
+    UT_INFANTRY = 20,
+    UT_LR_SIEGE_ARTILLERY = 21,
     UT_LIGHT_AA = 22,
     UT_LIGHT_ARMOR = 23,
     UT_LIGHT_INFANTRY = 24,
     UT_MECHANIZED = 27,
     UT_MOUNTAIN = 31,
+    UT_MORTAR = 32,
     UT_PARA_INFANTRY = 37,
     UT_PARTISAN = 38,
     UT_PORT_FORT = 44,
     UT_POS_HEAVY_AA = 45,
     UT_POS_LIGHT_AA = 46,
     UT_RESERVE = 49,
+    UT_ROCKET_ARTILLERY = 50,
+    UT_RAIL_ENGINEER = 51,
+    UT_SIEGE_ARTILLERY = 53,
     UT_SKI = 54,
     UT_TRAINING = 57,
     UT_TRUCK = 58,
@@ -81,7 +90,12 @@ enum {
     UT_TRANSPORT = 63,
     UT_TRANSPORT2 = 64,
     UT_TRANSPORT3 = 65,
-    UT_RECON = 66
+    UT_RECON = 66,
+    UT_FIELD_ARTILLERY = 73,
+    UT_FOOT_ARTILLERY = 74,
+    UT_HEAVY_ARTILLERY = 80,
+    UT_HEAVY_MORTAR = 82,
+    UT_LIGHT_MORTAR = 84
 };
 
 // Construction orders.

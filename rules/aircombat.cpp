@@ -17,8 +17,6 @@ const char AirCombatTable[13][11] = {
     "3333221000", "3333321100", "3333322100", "3333322110", "3333332210", "3333333220",
 };
 
-bool is_fighter(const MyAirUnit *a) { return a->GetAirType() == AIR_FIGHTER || a->GetAirType() == AIR_HEAVY_FIGHTER; }
-
 bool is_fast(const MyAirUnit *a) {
     return a->GetSpecialCapability() == AIR_SPECIAL_JET || a->GetSpecialCapability() == AIR_SPECIAL_ROCKET;
 }

@@ -11,6 +11,16 @@ class MyAirUnit;
 // counter.
 MyAirUnit *AirGroup(Counter *cnt);
 
+// A third of a plane's strength, as planes at extended range bomb with:
+// taken at extended precision.
+const long double THIRD = 1.0L / 3.0L;
+
+// Fighters and heavy fighters.
+bool is_fighter(const MyAirUnit *a);
+
+// "+" before a value of 0 or more, else nothing (the minus is the value's).
+std::string sign_of(int value);
+
 // Movement points as an air group holds them: 0 to 255.
 int ClampAirMP(long points);
 

@@ -2,6 +2,7 @@
 // for the attack, defensive air support for the defence), and whether an
 // interceptor waits over it.
 #include "mapview/mymap.h"
+#include "rules/airops.h"
 #include "model/airunit.h"
 #include "model/hex.h"
 #include "model/hextype.h"
@@ -11,10 +12,9 @@
 
 namespace {
 
-// Planes at extended range bomb with a third of their strength. The third
-// is taken at extended precision and goes into the float sum unrounded;
-// only the sum is rounded, after each plane.
-const long double THIRD = 1.0L / 3.0L;
+// Planes at extended range bomb with a third of their strength (THIRD).
+// It goes into the float sum unrounded; only the sum is rounded, after
+// each plane.
 
 // DASMode values.
 enum { DAS_BY_TERRAIN = 0, DAS_PRINTED = 1, DAS_HALVED = 2 };

@@ -13,9 +13,10 @@
 
 #include <algorithm>
 
+bool is_fighter(const MyAirUnit *a) { return a->GetAirType() == AIR_FIGHTER || a->GetAirType() == AIR_HEAVY_FIGHTER; }
+
 namespace {
 
-bool is_fighter(const MyAirUnit *a) { return a->GetAirType() == AIR_FIGHTER || a->GetAirType() == AIR_HEAVY_FIGHTER; }
 bool is_glider(const MyAirUnit *a) { return a->GetAirType() == AIR_GLIDER || a->GetAirType() == AIR_HEAVY_GLIDER; }
 bool night_capable(const MyAirUnit *a) { return a->GetSpecialCapability() == AIR_SPECIAL_NIGHT; }
 

@@ -19,9 +19,7 @@
 
 namespace {
 
-const int UT_HEAVY_AA = 19;
 const int UT_POSITIONAL_HEAVY_AA = 45;
-const int CAP_TORPEDO = 7;
 
 // Rows of the AA tables: 0, 1, 2, 3-4, 5-6, 7-9, 10-12, 13-16, other.
 // M miss, R return, A abort, K kill.
@@ -78,8 +76,6 @@ float aa_strength(Counter *chain, bool heavyOnly) {
     return sum;
 }
 
-std::string sign_of(int value) { return value >= 0 ? "+" : ""; }
-
 // The AA of the hex's stack and, for `cur`, of the selection, plus its AA
 // markers; the fraction dropped.
 int hex_aa(const MyMap &map, int c, int r, bool heavyOnly) {
@@ -93,6 +89,8 @@ int hex_aa(const MyMap &map, int c, int r, bool heavyOnly) {
 }
 
 }  // namespace
+
+std::string sign_of(int value) { return value >= 0 ? "+" : ""; }
 
 int clamp(int value, int low, int high) { return value < low ? low : value > high ? high : value; }
 

@@ -23,15 +23,9 @@
 
 namespace {
 
-const long double THIRD = 1.0L / 3.0L;
-const int MAX_PORT_HITS = 31;
-const int MAX_CD_HITS = 15;
-const int CAP_TORPEDO = 7;
 const int CAP_ANTI_SHIPPING = 5;
 const int PORT_STRONG_NATURAL = 1;
 const int PORT_ARTIFICIAL = 2;
-
-bool is_fighter(const MyAirUnit *a) { return a->GetAirType() == AIR_FIGHTER || a->GetAirType() == AIR_HEAVY_FIGHTER; }
 
 // A plane's share of the attack.
 long double bombing_points(MyAirUnit *a, int mission, int night, int *strafing) {

@@ -18,23 +18,6 @@ MyUnit *GroundUnit(Counter *cnt) { return cnt && cnt->GetKind() == CNT_UNIT ? dy
 
 namespace {
 
-// Unit types the attack rules name.
-enum {
-    UT_ARTILLERY = 4,
-    UT_ASSAULT_ENGINEER = 5,
-    UT_ASSAULT_ENGINEER_TANK = 6,
-    UT_INFANTRY = 20,
-    UT_LR_SIEGE_ARTILLERY = 21,
-    UT_MORTAR = 32,
-    UT_ROCKET_ARTILLERY = 50,
-    UT_SIEGE_ARTILLERY = 53,
-    UT_FIELD_ARTILLERY = 73,
-    UT_FOOT_ARTILLERY = 74,
-    UT_HEAVY_ARTILLERY = 80,
-    UT_HEAVY_MORTAR = 82,
-    UT_LIGHT_MORTAR = 84
-};
-
 int type_flags(const MyUnit *u) { return GetUnitType(u->GetType()).flags; }
 
 bool is_siege(int type) { return type == UT_SIEGE_ARTILLERY || type == UT_LR_SIEGE_ARTILLERY; }

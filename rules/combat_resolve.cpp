@@ -21,8 +21,6 @@ namespace {
 
 const float MAX_ODDS = 999;
 
-void Tell(const std::string &text, long icon = 0) { ShowMessageBox(text, "HXM", wxOK | icon); }
-
 // A die typed into the dialog; 0 for a text without a number.
 int typed_die(const std::string &text) {
     const long v = strtol(text.c_str(), nullptr, 10);
@@ -35,12 +33,12 @@ const char *side_word(int side) { return side == SIDE_AXIS ? "Axis" : "Allied"; 
 
 void MyMap::ResolveCombat(int info) {
     if (!CMV) {
-        Tell("Combat markers are hidden, so this command is disabled.\n\n"
+        ShowHxmMessage("Combat markers are hidden, so this command is disabled.\n\n"
              "Select 'View->Show Combat Markers' to unhide combat markers.");
         return;
     }
     if (!IsCurHexValid() || !GetSit(cur.x, cur.y)->IsTarget()) {
-        Tell("Select hex that is being attacked first!\n\n"
+        ShowHxmMessage("Select hex that is being attacked first!\n\n"
              "You need to order your units to attack before you can\n"
              "resolve combat. Do this by moving your units towards\n"
              "the desired target hex from any adjacent hex.");
@@ -100,7 +98,7 @@ void MyMap::ResolveCombat(int info) {
     float artilleryRE, otherRE;
     CalcArtilleryRE(c, r, &artilleryRE, &otherRE);
     if (artilleryRE - otherRE > 0.01f)
-        Tell(StrPrintf("WARNING:\nThere are %.1f artillery RE's attacking but only %.1f non-artillery RE's attacking,\n"
+        ShowHxmMessage(StrPrintf("WARNING:\nThere are %.1f artillery RE's attacking but only %.1f non-artillery RE's attacking,\n"
                        "pre-calculated attack strength is incorrect (see rule 14B).",
                        artilleryRE, otherRE),
              wxICON_INFORMATION);
@@ -114,19 +112,19 @@ void MyMap::ResolveCombat(int info) {
                                      why.c_str());
         for (int roll = 1; roll <= 6; ++roll)
             text += StrPrintf("\n%d: %s", roll, result2name(odds2result(odds, modifieddie(roll, m))));
-        Tell(text, wxICON_INFORMATION);
+        ShowHxmMessage(text, wxICON_INFORMATION);
         return;
     }
 
     if (CurrentPlayer != PhasingPlayer) {
-        Tell("Please switch back to phasing player before resolving combat");
+        ShowHxmMessage("Please switch back to phasing player before resolving combat");
         return;
     }
     CombatDieChoice choice;
     if (!AskCombatDie(t, m, &choice))
         return;
     if (choice.badStrength) {
-        Tell("Strengths must be numbers of 0 or more");
+        ShowHxmMessage("Strengths must be numbers of 0 or more");
         return;
     }
     const int die = choice.computerDie ? rolldie() : typed_die(choice.dieText);
@@ -135,7 +133,7 @@ void MyMap::ResolveCombat(int info) {
         return;
     }
     const int result = odds2result(choice.odds, modifieddie(die, choice.dieModifier));
-    Tell(StrPrintf("Die roll: %d\nCombat result: %s", die, result2name(result)), wxICON_INFORMATION);
+    ShowHxmMessage(StrPrintf("Die roll: %d\nCombat result: %s", die, result2name(result)), wxICON_INFORMATION);
 
     const int attacker = AttackingSide();
     auto *report = new MyNote(NOTE_COMBAT_REPORT);

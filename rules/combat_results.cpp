@@ -21,7 +21,6 @@ namespace {
 
 const int UT_POLITICAL_POLICE = 39;
 
-void Tell(const std::string &text) { ShowMessageBox(text, "HXM", wxOK); }
 void Note(const std::string &text) { ShowMessageBox(text, "Message", wxOK); }
 
 // Who holds a neighbour and whose ZOC reaches it, seen from the attacker:
@@ -73,9 +72,9 @@ void MyMap::ApplyCombatResult(int code) {
     }
     switch (code) {
     case CRT_AE:
-    case CRT_AD: Tell("Destroy all attacking units to satisfy losses"); return;
-    case CRT_AH: Tell("Destroy half of attacking units to satisfy losses"); return;
-    case CRT_AQ: Tell("Destroy one quarter of attacking units to satisfy losses"); return;
+    case CRT_AD: ShowHxmMessage("Destroy all attacking units to satisfy losses"); return;
+    case CRT_AH: ShowHxmMessage("Destroy half of attacking units to satisfy losses"); return;
+    case CRT_AQ: ShowHxmMessage("Destroy one quarter of attacking units to satisfy losses"); return;
     case CRT_AR:
     case CRT_AS: return;
     case CRT_EX:
@@ -98,7 +97,7 @@ void MyMap::ApplyCombatResult(int code) {
     case CRT_DXM:
     case CRT_BX:
     case CRT_BXM:
-        Tell("Sorry, this HRN combat result is not yet implemented,\nplease apply it's effects manually.");
+        ShowHxmMessage("Sorry, this HRN combat result is not yet implemented,\nplease apply it's effects manually.");
         return;
     default: Note("Non-standard combat result: please apply effects manually!"); return;
     }
@@ -110,7 +109,7 @@ void MyMap::ApplyCombatResult(int code) {
 
 void MyMap::ApplyDefenderLoss(int code) {
     if (!AutoDE)
-        Tell("Remove defending units to satisfy losses");
+        ShowHxmMessage("Remove defending units to satisfy losses");
     const int attacker = AttackingSide();
     float lost = 0;
     for (Counter *k = GetSit(cur.x, cur.y)->GetStack(), *next; k; k = next) {
@@ -127,9 +126,9 @@ void MyMap::ApplyDefenderLoss(int code) {
             DestroyUnit(u, 1);
     }
     if (code == CRT_EX)
-        Tell(StrPrintf("Exchange: remove units to satisfy losses of %d points", (int)lost));
+        ShowHxmMessage(StrPrintf("Exchange: remove units to satisfy losses of %d points", (int)lost));
     else if (code == CRT_HX)
-        Tell(StrPrintf("Half Exchange: remove units to satisfy attacker losses of %d points", (int)(lost + 1) / 2));
+        ShowHxmMessage(StrPrintf("Half Exchange: remove units to satisfy attacker losses of %d points", (int)(lost + 1) / 2));
 }
 
 void MyMap::RetreatUnits() {
@@ -160,20 +159,20 @@ void MyMap::RetreatUnit(MyUnit *u) {
     const std::string text = CombatText(u);
     const int dir = ChooseRetreatDir(u);
     if (!dir || u->GetMA() == 0) {
-        Tell("The following unit can't retreat and is eliminated:\n" + text);
+        ShowHxmMessage("The following unit can't retreat and is eliminated:\n" + text);
         DestroyUnit(u, 1);
         return;
     }
-    Tell(StrPrintf("The following unit retreats to %s\n%s", GetDirName(dir), text.c_str()));
+    ShowHxmMessage(StrPrintf("The following unit retreats to %s\n%s", GetDirName(dir), text.c_str()));
     u->SetOrders(0);
     RemoveUnitFromCurHex(u);
     int nc, nr;
     GetAdjacentHex(dir, cur.x, cur.y, &nc, &nr);
     if (in_attacker_zoc(this, nc, nr)) {
         if (ignores_zoc(this, u, nc, nr)) {
-            Tell("German C/M unit retreats to friendly occupied hex\nand is not affected by the ZOC!");
+            ShowHxmMessage("German C/M unit retreats to friendly occupied hex\nand is not affected by the ZOC!");
         } else {
-            Tell("Unit retreats to ZOC!");
+            ShowHxmMessage("Unit retreats to ZOC!");
             if (u->TestFlag(UF_HAS_CADRE) && !u->TestFlag(UF_REDUCED)) {
                 ReduceToCadre(u);
             } else {

@@ -16,7 +16,6 @@ namespace {
 
 const int MAX_AF_CAPACITY_SHOWN = 12;
 const int MULBERRY_CAPACITY = 6;
-const int UT_SIEGE_ARTILLERY = 21;   // Long Range Siege Artillery
 const int CD_AA_NATIONALITY = 6;     // whose positional AA also guards the coast
 
 // What the hex's fixed installations give, under the rule that counts them.
@@ -48,7 +47,7 @@ int add_counter_defence(Counter *c, int total) {
         return total;
     switch (u->GetType()) {
     case UT_PORT_FORT: return total + 2;
-    case UT_SIEGE_ARTILLERY: return (int)(c->GetRE() * 2.0 + total);
+    case UT_LR_SIEGE_ARTILLERY: return (int)(c->GetRE() * 2.0 + total);
     case UT_POS_HEAVY_AA:
     case UT_POS_LIGHT_AA: return u->GetNationality() == CD_AA_NATIONALITY ? total + c->GetAA() / 2 : total;
     default: return total;

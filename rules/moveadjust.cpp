@@ -7,6 +7,7 @@
 #include "model/gamestate.h"
 #include "model/hxmmessage.h"
 #include "model/unit.h"
+#include "rules/combat.h"
 #include "rules/movetext.h"
 
 #include <wx/msgdlg.h>
@@ -19,8 +20,6 @@ const int LEAVE_OVERSTACK_MP = 2;
 // field holds 0 to 255.
 const int FLEET_MP_LOW = -155, FLEET_MP_HIGH = 100;
 const int MP_FIELD_HIGH = 255;
-
-MyUnit *GroundUnit(Counter *c) { return c->GetKind() == CNT_UNIT ? static_cast<MyUnit *>(c) : nullptr; }
 
 // One MP more (step 1) or less (-1); a field at its end stays as it is.
 void StepMP(Counter *c, int step) {

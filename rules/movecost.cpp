@@ -18,8 +18,6 @@ namespace {
 
 // A step off the map, or by a counter that doesn't walk.
 const int COST_NO_STEP = 30;
-// The arctic zone, where only roads are not slowed down.
-const int ZONE_A = 0;
 
 // Motorized and artillery units cross these at half their allowance plus
 // one, unless the rule charges the chart's cost.
@@ -120,7 +118,7 @@ int MyMap::CalcMoveCost(Counter *unit, int c, int r, int dir) const {
         cost = road_cost(weatherClass, u);
     if (cost > 0 && IsTrailSide(c, r, dir))
         cost -= 1;
-    if (zone == ZONE_A && !road)
+    if (zone == ZONE_A && !road)  // the arctic: only roads are not slowed down
         cost *= 2;
     return cost + zoc_cost(this, u, c, r, tc, tr);
 }

@@ -16,12 +16,6 @@
 
 namespace {
 
-const char *const DEFAULT_CAPTION = "Message";
-
-bool IsNavalPhase(int phase) {
-    return (phase >= PHASE_NAVAL1 && phase <= PHASE_NAVAL5) || (phase >= PHASE_NAVAL6 && phase <= PHASE_NAVAL10);
-}
-
 int IsRailOnly(Counter *c) {
     return c->GetKind() == CNT_UNIT && static_cast<MyUnit *>(c)->TestFlag(UF_RAIL_ONLY);
 }

@@ -15,7 +15,6 @@
 
 namespace {
 
-const int DIRS[6] = {DIR_NW, DIR_NE, DIR_E, DIR_SE, DIR_SW, DIR_W};
 const int MAX_PATH = 999;
 
 int Cost(const MySit *s) { return s->GetMoveCost() & REACH_COST; }
@@ -28,7 +27,7 @@ bool MyMap::PathStepBack(int cx, int cy, int best, bool preview, int *nc, int *n
     const bool rail = !air && (unit->IsOnTrain() || movementMode == 2);
     const int here = Cost(GetSit(cx, cy));
     int winner = -1, winnerCost = 0, wc = 0, wr = 0;
-    for (int d : DIRS) {
+    for (int d : ALL_DIRS) {
         int c, r;
         if (!GetAdjacentHex(d, cx, cy, &c, &r))
             continue;

@@ -16,7 +16,6 @@
 
 namespace {
 
-const int DIRS[6] = {DIR_NW, DIR_NE, DIR_E, DIR_SE, DIR_SW, DIR_W};
 
 int Saturated(int cost) { return std::min(cost, REACH_COST); }
 
@@ -192,7 +191,7 @@ void MyMap::RunReachPasses(int budget, const std::function<void(int, int, int)> 
                 if ((s.GetMoveCost() & REACH_FLAGS) != REACH_REACHED)
                     continue;
                 expanded = true;
-                for (int d : DIRS)
+                for (int d : ALL_DIRS)
                     step(c, r, d);
                 s.SetMoveCost(s.GetMoveCost() | REACH_FLAGS);
             }
@@ -313,7 +312,7 @@ void MyMap::CalcAirRange(int refreshArea) {
                 if ((s.GetMoveCost() & REACH_FLAGS) != mark)
                     continue;
                 expanded = true;
-                for (int d : DIRS) {
+                for (int d : ALL_DIRS) {
                     int nc, nr;
                     if (GetAdjacentHex(d, c, r, &nc, &nr) && !(sitRows[nr][nc].GetMoveCost() & REACH_FLAGS))
                         sitRows[nr][nc].SetMoveCost(Saturated(k + 1) | other);

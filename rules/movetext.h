@@ -7,6 +7,9 @@ class Counter;
 
 // The counter's long text as the moves name it (detail 0).
 std::string MoveLongText(Counter *cnt);
+// The toolkit's default caption of a message box.
+const char *const DEFAULT_CAPTION = "Message";
+
 // A yes/no box; true only for yes.
 bool AskYesNo(const std::string &question, const char *caption = "HXM");
 // The box with the toolkit's default caption and an OK button.

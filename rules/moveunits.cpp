@@ -10,6 +10,7 @@
 #include "model/hxmmessage.h"
 #include "model/sit.h"
 #include "model/unit.h"
+#include "rules/combat.h"
 #include "rules/movetext.h"
 
 #include <wx/msgdlg.h>
@@ -20,11 +21,8 @@
 
 namespace {
 
-const char *const DEFAULT_CAPTION = "Message";
 const char *const CANT_GO = "Can't go there!";
 const char *const DESIGNATE = "Do you want to designate these units to attack?\n(Your stack has strength of %.2f points)";
-
-MyUnit *GroundUnit(Counter *c) { return c->GetKind() == CNT_UNIT ? static_cast<MyUnit *>(c) : nullptr; }
 
 // A unit that moves takes control of the hexes around the one it enters.
 bool TakesHexControl(Counter *c, bool curInZoneA) {

@@ -11,6 +11,7 @@
 #include "model/hex.h"
 #include "model/hxmmessage.h"
 #include "model/misc.h"
+#include "model/missions.h"
 #include "model/rulevalues.h"
 #include "model/sit.h"
 #include "model/unit.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-const int MISSION_NONE = 0;
-const int MISSION_DAS = 6;  // defensive air support
-const int MISSION_ESCORT = 23;
 const int NAVAL_PHASE_MP = 30;
 
 std::string HexId(const MyMap &map, int c, int r) {
@@ -72,10 +70,6 @@ bool RefuseFlying(const MyMap &map, const std::function<bool(Counter *)> &match,
         return false;
     ShowHxmMessage(StrPrintf(format, ShortText(k).c_str(), HexId(map, c, r).c_str()), wxICON_INFORMATION);
     return true;
-}
-
-bool IsNavalPhase(int phase) {
-    return (phase >= PHASE_NAVAL1 && phase <= PHASE_NAVAL5) || (phase >= PHASE_NAVAL6 && phase <= PHASE_NAVAL10);
 }
 
 bool CountsAsActive(MyAirUnit *a) {

@@ -10,8 +10,6 @@
 namespace {
 
 // Weather zone A has its own ZOC rule: nearly every ground unit exerts one.
-const int ZONE_A = 0;
-
 int exerts_zone_a_zoc(Counter *c) {
     if (c->GetKind() != CNT_UNIT)
         return 0;

@@ -7,6 +7,7 @@
 #include "model/airunit.h"
 #include "model/misc.h"
 #include "model/rulevalues.h"
+#include "model/unit.h"
 #include "tests/dialogs/controlevents.h"
 
 #include <string>
@@ -14,7 +15,6 @@
 
 namespace {
 
-const int INFANTRY = 20;
 const char *const NO_UNIT = "HXM|Select unit with construction capabilities\n(or switch to setup mode where you can "
                             "freely\n place counters).";
 const char *const FORT_QUESTION = "HXM|This hex already contains fortification,\nreally build fort here?\n";
@@ -66,7 +66,7 @@ TEST_F(ConstructionTest, OrdersGoToTheHeadOfTheSelection) {
         {"nothing selected", F, AX, true, NONE, 8, 0, 0, CLEAR, false, {}, {NO_UNIT}, 0, 8, false},
         {"a plane", AF, AX, true, PLANE, 8, 0, 0, CLEAR, false, {},
          {"HXM|Only engineers and construction units can build things!"}, 0, 8, false},
-        {"infantry can't build", F, AX, true, INFANTRY, 8, 0, 0, CLEAR, false, {},
+        {"infantry can't build", F, AX, true, UT_INFANTRY, 8, 0, 0, CLEAR, false, {},
          {"HXM|You must select unit with construction capabilities"}, 0, 8, false},
         {"fort", F, AX, true, ENG, 8, 0, 0, CLEAR, false, {}, {FORT_STARTED}, ORDERS_FORT, 8, false},
         {"fort in a fortress, yes", F, AX, true, ENG, 8, 0, 0, CLEAR, true, {Y}, {FORT_QUESTION, FORT_STARTED},

@@ -31,7 +31,7 @@ const char *const DropQuestion = "All the changes you have made will be lost, re
 // play is dropped is answered Yes and not kept; other questions (locate a
 // missing map?) are answered No. New's dialogs take their proposals (the
 // map "kald.map") and leave the rules as they are.
-class MessageLog : public wxModalDialogHook {
+class OpeningLog : public wxModalDialogHook {
   public:
     std::vector<std::string> texts;
 
@@ -123,7 +123,7 @@ class DamagedFileTest : public FrameTest {
     // in hex (0,0).
     void StartGame() {
         Write("kald.map", SmallMapText());
-        MessageLog log;
+        OpeningLog log;
         log.Register();
         Send(CM_NEW);
         log.Unregister();
@@ -218,7 +218,7 @@ TEST_F(DamagedFileTest, NoneStopsTheProgramAndNoneIsTakenAsRead) {
         bool read = false;
         frame->SetStatusText("");
 
-        MessageLog log;
+        OpeningLog log;
         log.Register();
         switch (f.reader) {
         case Reader::NewGame:
@@ -271,7 +271,7 @@ TEST_F(DamagedFileTest, ANewUserOpeningADamagedScenarioSeesOneMessageAndNoGame) 
     Write("first.scn", scn);
     ASSERT_EQ(PHASE_NOGAME, Phase);
     RecentFile1 = dir + "/first.scn";
-    MessageLog log;
+    OpeningLog log;
     log.Register();
     Send(CM_RECENTFILE1);
     log.Unregister();

@@ -18,7 +18,7 @@
 
 namespace {
 
-class MapCommandTest : public FrameTest {
+class MapMenuCommandTest : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
@@ -57,7 +57,7 @@ const std::string HidePrompt = "HXM|Enter password that will be needed to re-ena
                                "opponent can't take a peek to your plans):| [masked]";
 const std::string ShowPrompt = "HXM|Enter password| [masked]";
 
-TEST_F(MapCommandTest, NewPointMarkersGoIntoTheHexAndCountInTheSums) {
+TEST_F(MapMenuCommandTest, NewPointMarkersGoIntoTheHexAndCountInTheSums) {
     ListHex(2, 2, {});
     CurrentPlayer = SIDE_ALLIED;
     struct Case {
@@ -92,7 +92,7 @@ TEST_F(MapCommandTest, NewPointMarkersGoIntoTheHexAndCountInTheSums) {
         EXPECT_EQ(SIDE_ALLIED, c->GetSide());
 }
 
-TEST_F(MapCommandTest, SupplyUpdateLeavesSelectedUnitsUnselectedInTheirStack) {
+TEST_F(MapMenuCommandTest, SupplyUpdateLeavesSelectedUnitsUnselectedInTheirStack) {
     MyUnit *u = Unit(20, 4);
     u->SetSide(SIDE_AXIS);
     ListHex(2, 2, {u});
@@ -108,7 +108,7 @@ TEST_F(MapCommandTest, SupplyUpdateLeavesSelectedUnitsUnselectedInTheirStack) {
     EXPECT_EQ(0, list->IsRowSelected(0));
 }
 
-TEST_F(MapCommandTest, CtrlSTogglesUnsuppliedAndAirbaseHitsShowTheirMarker) {
+TEST_F(MapMenuCommandTest, CtrlSTogglesUnsuppliedAndAirbaseHitsShowTheirMarker) {
     ListHex(2, 2, {});
     Send(CM_TOGGLEUNSUPPLIED);
     EXPECT_EQ(2, map->GetSit(2, 2)->GetSupply());
@@ -121,7 +121,7 @@ TEST_F(MapCommandTest, CtrlSTogglesUnsuppliedAndAirbaseHitsShowTheirMarker) {
     EXPECT_EQ(1, list->GetRowCount()) << "the hit marker is listed";
 }
 
-TEST_F(MapCommandTest, PasswordHidesAndShowsTheMarkers) {
+TEST_F(MapMenuCommandTest, PasswordHidesAndShowsTheMarkers) {
     EXPECT_TRUE(Checked());
     // Cancel changes nothing, the check mark the click set included.
     EXPECT_EQ(std::vector<std::string>{HidePrompt}, ToggleMarkers(CANCEL_PROMPT));
@@ -148,7 +148,7 @@ TEST_F(MapCommandTest, PasswordHidesAndShowsTheMarkers) {
     EXPECT_EQ("abc", map->cmPassword);
 }
 
-TEST_F(MapCommandTest, PasswordLengthIsCountedInSavedBytes) {
+TEST_F(MapMenuCommandTest, PasswordLengthIsCountedInSavedBytes) {
     const std::string too_long(50, 'x');
     EXPECT_EQ((std::vector<std::string>{HidePrompt, "Message|Too long password!"}), ToggleMarkers(too_long));
     EXPECT_EQ(1, CMV);
@@ -176,7 +176,7 @@ TEST_F(MapCommandTest, PasswordLengthIsCountedInSavedBytes) {
     EXPECT_EQ(0, map->modified);
 }
 
-TEST_F(MapCommandTest, HiddenMarkersStayHiddenAcrossSaveAndReopen) {
+TEST_F(MapMenuCommandTest, HiddenMarkersStayHiddenAcrossSaveAndReopen) {
     ASSERT_TRUE(wxFileExists("kald.scn")) << "the sample scenario is in the runtime folder";
     wxString dir = wxFileName::CreateTempFileName("hxmcmv");
     wxRemoveFile(dir);

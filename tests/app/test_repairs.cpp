@@ -6,6 +6,7 @@
 #include "model/hit.h"
 #include "model/missions.h"
 #include "model/ship.h"
+#include "model/unit.h"
 
 #include <string>
 #include <vector>
@@ -13,8 +14,6 @@
 namespace {
 
 const int PLANE = -1;
-const int RR_ENGINEER = 51;
-const int INFANTRY = 20;
 
 std::string RailQuestion(int cost) {
     return "Repair Railroad|Do you want to fix the damaged railroad?\n(Cost is " + std::to_string(cost) +
@@ -70,7 +69,7 @@ TEST_F(RepairTest, RepairCases) {
          {"Message|Only engineers and construction\nunits can repair things!"}, {8, 8}, 1, 0, 0},
         {"an engineer and an air group", PHASE_MOVEMENT, AX, true, 0, 1, 0, 0, {eng8, {PLANE, 8, AX, 0, 0}}, {},
          {"Message|You must select unit(s) with construction capabilities"}, {8, 8}, 1, 0, 0},
-        {"an engineer and infantry", PHASE_MOVEMENT, AX, true, 0, 1, 0, 0, {eng8, {INFANTRY, 8, AX, 0, 0}}, {},
+        {"an engineer and infantry", PHASE_MOVEMENT, AX, true, 0, 1, 0, 0, {eng8, {UT_INFANTRY, 8, AX, 0, 0}}, {},
          {"Message|You must select unit(s) with construction capabilities"}, {8, 8}, 1, 0, 0},
         {"three engineers", PHASE_MOVEMENT, AX, true, 0, 1, 0, 0, {eng8, eng8, eng8}, {},
          {"Message|Select just one or two (for quick construction) units"}, {8, 8, 8}, 1, 0, 0},
@@ -93,7 +92,7 @@ TEST_F(RepairTest, RepairCases) {
         {"port after no to the railroad and the airfield", PHASE_MOVEMENT, AX, true, WEATHER_CLEAR, 1, 1, 2, {eng8},
          {N, N, Y}, {RailQuestion(4), AirfieldQuestion(2), PortQuestion(4)}, {4}, 1, 1, 1},
         {"railroad engineers repair only railroads", PHASE_MOVEMENT, AX, true, WEATHER_CLEAR, 1, 2, 0,
-         {{RR_ENGINEER, 8, AX, 0, 0}}, {N},
+         {{UT_RAIL_ENGINEER, 8, AX, 0, 0}}, {N},
          {RailQuestion(4), "Message|Railroad engineers can repair only railroads"}, {8}, 1, 2, 0},
         {"nothing to repair", PHASE_MOVEMENT, AX, true, WEATHER_CLEAR, 0, 0, 0, {eng8}, {},
          {"HXM|Nothing to repair"}, {8}, 0, 0, 0},
@@ -166,7 +165,7 @@ TEST_F(RepairTest, RebuildPortRefusals) {
         {false, SIDE_AXIS, 43, "HXM|Select hex first!"},
         {true, SIDE_ALLIED, 43, "Message|Only phasing player can repair ports"},
         {true, SIDE_AXIS, -1, "HXM|Select port construction unit"},
-        {true, SIDE_AXIS, INFANTRY, "HXM|Only port construction units can rebuild destroyed ports!"},
+        {true, SIDE_AXIS, UT_INFANTRY, "HXM|Only port construction units can rebuild destroyed ports!"},
     };
     for (const Case &k : cases) {
         FreshMap();
@@ -190,7 +189,7 @@ TEST_F(RepairTest, RebuildPortRefusals) {
 TEST_F(RepairTest, CancelAttackOnAnEdgeTarget) {
     // (0, 0) has two neighbours on the map: east (1, 0) and southeast (0, 1).
     auto put = [this](int c, int r, int dir) {
-        MyUnit *u = Unit(INFANTRY, 4);
+        MyUnit *u = Unit(UT_INFANTRY, 4);
         u->SetAttackDir(dir);
         map->GetSit(c, r)->InsertCounter(u);
         return u;

@@ -10,6 +10,7 @@
 #include <wx/dialog.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 
 #include <functional>
 #include <string>
@@ -25,6 +26,9 @@ template <class T> class ExpectDlg : public wxExpectModalBase<T, ExpectDlg<T>> {
   private:
     std::function<int(T *)> check;
 };
+
+// The dialog's text field of the id.
+inline wxTextCtrl *Field(wxWindow *d, int id) { return dynamic_cast<wxTextCtrl *>(d->FindWindow(id)); }
 
 // Every static text of a window and its children, depth first.
 inline void CollectTexts(wxWindow *w, std::vector<std::string> &out) {

@@ -18,8 +18,6 @@ namespace {
 
 using Die2DlgTest = DialogTest;
 
-wxTextCtrl *Field(wxWindow *d, int id) { return dynamic_cast<wxTextCtrl *>(d->FindWindow(id)); }
-
 TEST_F(Die2DlgTest, TypedDiceClampedAndRead) {
     struct Case {
         const char *typed;

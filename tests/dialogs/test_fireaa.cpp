@@ -20,7 +20,6 @@
 
 namespace {
 
-wxTextCtrl *Field(wxWindow *d, int id) { return dynamic_cast<wxTextCtrl *>(d->FindWindow(id)); }
 wxRadioButton *Radio(wxWindow *d, int id) { return dynamic_cast<wxRadioButton *>(d->FindWindow(id)); }
 std::string Text(wxWindow *d, int id) { return Bytes(Field(d, id)->GetValue()); }
 

@@ -11,8 +11,9 @@
 
 #include <functional>
 
-using namespace stacktest;
-
+// Inside the counters' namespace rather than importing it, so their names
+// stay out of whatever else is compiled with this file.
+namespace stacktest {
 namespace {
 
 class StackTest : public MapWindowTest {
@@ -275,3 +276,4 @@ TEST_F(StackTest, SelectedPlaneMakesTheSelectedHexAnAirTarget) {
 }
 
 }  // namespace
+}  // namespace stacktest

@@ -6,10 +6,10 @@
 
 namespace {
 
-// The smallest concrete kind: a marker answers every question with the base.
-class Marker : public Counter {
+// The smallest concrete kind: answers every question with the base.
+class BareCounter : public Counter {
   public:
-    Marker() { kind = CNT_PTS; }
+    BareCounter() { kind = CNT_PTS; }
     int Edit() override { return 0; }
     void GetShortText(char *s) override { s[0] = 0; }
 };
@@ -24,7 +24,7 @@ std::string replay_text(const Counter &c) {
 using CounterTest = HxmTest;
 
 TEST_F(CounterTest, NewCounterIsAlliedWithoutReplay) {
-    Marker m;
+    BareCounter m;
     EXPECT_EQ(1, m.GetSide());
     EXPECT_TRUE(m.IsAllied());
     EXPECT_EQ(0, m.GetReplay(0));
@@ -36,7 +36,7 @@ TEST_F(CounterTest, NewCounterIsAlliedWithoutReplay) {
 }
 
 TEST_F(CounterTest, SideBitLeavesOtherFlagBitsAlone) {
-    Marker m;
+    BareCounter m;
     m.SetFlags(0x80 | 0x04);
     m.SetAxis();
     EXPECT_EQ(0x85, m.GetFlagByte());
@@ -48,7 +48,7 @@ TEST_F(CounterTest, SideBitLeavesOtherFlagBitsAlone) {
 }
 
 TEST_F(CounterTest, MarkerGivesBaseAnswersAndIgnoresSetters) {
-    Marker m;
+    BareCounter m;
     m.SetMP(5);
     m.SetMA(5);
     m.SetAttack(4);
@@ -76,7 +76,7 @@ TEST_F(CounterTest, MarkerGivesBaseAnswersAndIgnoresSetters) {
 }
 
 TEST_F(CounterTest, PositionIsSigned16Bits) {
-    Marker m;
+    BareCounter m;
     int x = 0, y = 0;
     m.SetPosition(-1, 70000);  // 70000 wraps as the field is 16 bits wide
     m.GetPosition(&x, &y);
@@ -85,7 +85,7 @@ TEST_F(CounterTest, PositionIsSigned16Bits) {
 }
 
 TEST_F(CounterTest, PushKeepsNewestFiftyAndClosingZero) {
-    Marker m;
+    BareCounter m;
     std::string pushed;
     for (int i = 0; i < 51; ++i) {
         char letter = (char)('a' + i % 6);
@@ -106,7 +106,7 @@ TEST_F(CounterTest, SetReplayKeepsAtMostFiftyLetters) {
         {"", ""},
     };
     for (const Case &c : cases) {
-        Marker m;
+        BareCounter m;
         m.PushReplay('f');  // an older, longer record is overwritten whole
         m.PushReplay('f');
         m.PushReplay('f');
@@ -118,7 +118,7 @@ TEST_F(CounterTest, SetReplayKeepsAtMostFiftyLetters) {
 }
 
 TEST_F(CounterTest, ClearReplayKeepsAZeroedRecord) {
-    Marker m;
+    BareCounter m;
     m.ClearReplay();  // nothing to clear yet
     EXPECT_FALSE(m.HasReplayRecord());
     m.SetReplay("abcdef");

@@ -10,7 +10,6 @@
 namespace {
 
 const int OWN_DIRS[] = {DIR_SE, DIR_SW, DIR_W};
-const int ALL_DIRS[] = {DIR_NW, DIR_NE, DIR_E, DIR_SE, DIR_SW, DIR_W};
 
 using Has = int (MyHex::*)(int) const;
 using Any = int (MyHex::*)() const;

@@ -3,8 +3,9 @@
 #include "model/sit.h"
 #include "sitcounters.h"
 
-using namespace sittest;
-
+// Inside the counters' namespace rather than importing it, so their names
+// stay out of whatever else is compiled with this file.
+namespace sittest {
 namespace {
 
 using SitTest = HxmTest;
@@ -259,3 +260,4 @@ TEST_F(SitTest, ClearDeletesTheStackAndStartsOver) {
 }
 
 }  // namespace
+}  // namespace sittest

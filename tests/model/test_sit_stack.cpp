@@ -6,8 +6,9 @@
 
 #include <vector>
 
-using namespace sittest;
-
+// Inside the counters' namespace rather than importing it, so their names
+// stay out of whatever else is compiled with this file.
+namespace sittest {
 namespace {
 
 using SitStackTest = HxmTest;
@@ -386,3 +387,4 @@ TEST_F(SitStackTest, UpdateStackKeepsTheAttackClassOfStackAndSelection) {
 }
 
 }  // namespace
+}  // namespace sittest

@@ -30,8 +30,6 @@ enum SideFeature {
     SF_TRAIL
 };
 
-const int ALL_DIRS[6] = {DIR_NW, DIR_NE, DIR_E, DIR_SE, DIR_SW, DIR_W};
-
 inline bool IsOwnDir(int d) { return d == DIR_SE || d == DIR_SW || d == DIR_W; }
 
 // Sets the feature on an own side (southeast, southwest or west) of the hex.

@@ -6,6 +6,7 @@
 #include "model/misc.h"
 #include "model/rulevalues.h"
 #include "model/sit.h"
+#include "model/unit.h"
 #include "rules/combat.h"
 
 #include <functional>
@@ -14,11 +15,9 @@ namespace {
 
 // Unit types by what the attack rules ask of them.
 enum {
-    T_ARTILLERY = 4,      // artillery class and type flag
     T_ASSAULT_ENG = 5,    // engineer flag, doubled in cities
     T_ENGINEER = 14,      // engineer flag only
     T_MOUNTAIN = 31,
-    T_INFANTRY = 20,
     T_SIEGE = 53,
     T_PORT_FORT = 44,
     T_MECH = 27
@@ -52,29 +51,29 @@ TEST_F(UnitAttackTest, TerrainOfTheTarget) {
         bool motorized;
         float attack;
     } cases[] = {
-        {1, WEATHER_CLEAR, T_INFANTRY, true, 8},
-        {TT_FOREST, WEATHER_CLEAR, T_INFANTRY, true, 4},
-        {TT_FOREST, WEATHER_CLEAR, T_INFANTRY, false, 8},
-        {TT_BOCAGE, WEATHER_CLEAR, T_ARTILLERY, true, 8},
-        {TT_MOUNTAIN, WEATHER_CLEAR, T_INFANTRY, false, 4},
+        {1, WEATHER_CLEAR, UT_INFANTRY, true, 8},
+        {TT_FOREST, WEATHER_CLEAR, UT_INFANTRY, true, 4},
+        {TT_FOREST, WEATHER_CLEAR, UT_INFANTRY, false, 8},
+        {TT_BOCAGE, WEATHER_CLEAR, UT_ARTILLERY, true, 8},
+        {TT_MOUNTAIN, WEATHER_CLEAR, UT_INFANTRY, false, 4},
         {TT_MOUNTAIN, WEATHER_CLEAR, T_MOUNTAIN, false, 8},
-        {TT_SWAMP, WEATHER_CLEAR, T_INFANTRY, true, 4},
-        {TT_SWAMP, WEATHER_MUD, T_ARTILLERY, false, 4},
-        {TT_WOODED_SWAMP, WEATHER_FROST, T_INFANTRY, true, 8},
-        {TT_SWAMP, WEATHER_CLEAR, T_INFANTRY, false, 8},
-        {TT_INTERMITTENT_LAKE, WEATHER_CLEAR, T_INFANTRY, false, 4},
-        {TT_WOODED_INTERMITTENT_LAKE, WEATHER_SNOW, T_INFANTRY, false, 8},
-        {TT_INTERMITTENT_LAKE, WEATHER_MUD, T_ARTILLERY, false, 8},
-        {TT_SALT_LAKE, WEATHER_SNOW, T_INFANTRY, false, 4},
-        {TT_SALT_LAKE, WEATHER_CLEAR, T_ARTILLERY, false, 8},
+        {TT_SWAMP, WEATHER_CLEAR, UT_INFANTRY, true, 4},
+        {TT_SWAMP, WEATHER_MUD, UT_ARTILLERY, false, 4},
+        {TT_WOODED_SWAMP, WEATHER_FROST, UT_INFANTRY, true, 8},
+        {TT_SWAMP, WEATHER_CLEAR, UT_INFANTRY, false, 8},
+        {TT_INTERMITTENT_LAKE, WEATHER_CLEAR, UT_INFANTRY, false, 4},
+        {TT_WOODED_INTERMITTENT_LAKE, WEATHER_SNOW, UT_INFANTRY, false, 8},
+        {TT_INTERMITTENT_LAKE, WEATHER_MUD, UT_ARTILLERY, false, 8},
+        {TT_SALT_LAKE, WEATHER_SNOW, UT_INFANTRY, false, 4},
+        {TT_SALT_LAKE, WEATHER_CLEAR, UT_ARTILLERY, false, 8},
         {TT_JUNGLE, WEATHER_CLEAR, T_MECH, true, 0},
-        {TT_JUNGLE, WEATHER_CLEAR, T_INFANTRY, false, 8},
-        {TT_JUNGLE_SWAMP, WEATHER_CLEAR, T_ARTILLERY, false, 4},
-        {TT_JUNGLE_MOUNTAIN, WEATHER_CLEAR, T_INFANTRY, false, 4},
+        {TT_JUNGLE, WEATHER_CLEAR, UT_INFANTRY, false, 8},
+        {TT_JUNGLE_SWAMP, WEATHER_CLEAR, UT_ARTILLERY, false, 4},
+        {TT_JUNGLE_MOUNTAIN, WEATHER_CLEAR, UT_INFANTRY, false, 4},
         {TT_JUNGLE_MOUNTAIN, WEATHER_CLEAR, T_MOUNTAIN, false, 8},
         {TT_EXTREME_RAVINES, WEATHER_CLEAR, T_MOUNTAIN, true, 0},
-        {TT_IRRIGATION, WEATHER_CLEAR, T_INFANTRY, false, 4},
-        {TT_IRRIGATION, WEATHER_CLEAR, T_INFANTRY, true, 0},
+        {TT_IRRIGATION, WEATHER_CLEAR, UT_INFANTRY, false, 4},
+        {TT_IRRIGATION, WEATHER_CLEAR, UT_INFANTRY, true, 0},
     };
     for (const Case &k : cases) {
         Reset();
@@ -92,7 +91,7 @@ TEST_F(UnitAttackTest, TerrainOfTheTarget) {
 // A mountain flag on the unit counts as mountain troops.
 TEST_F(UnitAttackTest, MountainTroopsByFlag) {
     Hex(TC, TR)->SetTerrainType(TT_MOUNTAIN);
-    MyUnit *u = MakeUnit(T_INFANTRY, 8);
+    MyUnit *u = MakeUnit(UT_INFANTRY, 8);
     u->SetFlag(UF_MOUNTAIN);
     EXPECT_FLOAT_EQ(8, AttackOf(u));
 }
@@ -105,20 +104,20 @@ TEST_F(UnitAttackTest, CitiesForts) {
         int type;
         float attack;
     } cases[] = {
-        {"partial-hex city, infantry", CITY_PARTIAL_HEX, false, false, T_INFANTRY, 4},
+        {"partial-hex city, infantry", CITY_PARTIAL_HEX, false, false, UT_INFANTRY, 4},
         {"full-hex city, siege artillery", CITY_FULL_HEX, false, false, T_SIEGE, 16},
         {"full-hex city, assault engineers", CITY_FULL_HEX, false, false, T_ASSAULT_ENG, 16},
         {"full-hex city, engineers", CITY_FULL_HEX, false, false, T_ENGINEER, 8},
-        {"full-hex city, artillery", CITY_FULL_HEX, false, false, T_ARTILLERY, 8},
-        {"dot city", CITY_DOT, false, false, T_INFANTRY, 8},
-        {"fortress city, infantry", CITY_FORTRESS2, false, false, T_INFANTRY, 4},
+        {"full-hex city, artillery", CITY_FULL_HEX, false, false, UT_ARTILLERY, 8},
+        {"dot city", CITY_DOT, false, false, UT_INFANTRY, 8},
+        {"fortress city, infantry", CITY_FORTRESS2, false, false, UT_INFANTRY, 4},
         {"fortress city, siege artillery", CITY_FORTRESS2, false, false, T_SIEGE, 16},
         {"fortress city, engineers", CITY_FORTRESS2, false, false, T_ENGINEER, 8},
-        {"fortress city with a fort marker", CITY_FORTRESS2, true, false, T_INFANTRY, 8},
-        {"fort marker alone", 0, true, false, T_INFANTRY, 8},
-        {"port fortification", 0, false, true, T_INFANTRY, 4},
-        {"port fortification beats the fort marker", 0, true, true, T_INFANTRY, 4},
-        {"full-hex city and port fortification", CITY_FULL_HEX, false, true, T_INFANTRY, 2},
+        {"fortress city with a fort marker", CITY_FORTRESS2, true, false, UT_INFANTRY, 8},
+        {"fort marker alone", 0, true, false, UT_INFANTRY, 8},
+        {"port fortification", 0, false, true, UT_INFANTRY, 4},
+        {"port fortification beats the fort marker", 0, true, true, UT_INFANTRY, 4},
+        {"full-hex city and port fortification", CITY_FULL_HEX, false, true, UT_INFANTRY, 2},
     };
     for (const Case &k : cases) {
         Reset();
@@ -139,52 +138,52 @@ TEST_F(UnitAttackTest, HexsidesWithAndWithoutIce) {
         int type;
         float open, frozen;
     } cases[] = {
-        {"clear", [] {}, T_INFANTRY, 8, 8},
-        {"river", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_RIVER); }, T_INFANTRY, 4, 8},
-        {"river, artillery", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_RIVER); }, T_ARTILLERY,
+        {"clear", [] {}, UT_INFANTRY, 8, 8},
+        {"river", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_RIVER); }, UT_INFANTRY, 4, 8},
+        {"river, artillery", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_RIVER); }, UT_ARTILLERY,
          8, 8},
-        {"major river", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_MAJOR_RIVER); }, T_INFANTRY,
+        {"major river", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_MAJOR_RIVER); }, UT_INFANTRY,
          2, 4},
         {"major river, artillery",
-         [this] { AddFeatureBetween(CC, CR, DIR_E, SF_MAJOR_RIVER); }, T_ARTILLERY, 8, 8},
-        {"mountain side", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_MOUNTAIN); }, T_INFANTRY, 4,
+         [this] { AddFeatureBetween(CC, CR, DIR_E, SF_MAJOR_RIVER); }, UT_ARTILLERY, 8, 8},
+        {"mountain side", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_MOUNTAIN); }, UT_INFANTRY, 4,
          4},
         {"mountain side, mountain troops",
          [this] { AddFeatureBetween(CC, CR, DIR_E, SF_MOUNTAIN); }, T_MOUNTAIN, 8, 8},
         {"high mountain", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_HIGH_MOUNTAIN); }, T_MOUNTAIN,
          0, 0},
-        {"pass", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_PASS); }, T_INFANTRY, 0, 0},
-        {"karst", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_KARST); }, T_INFANTRY, 0, 0},
+        {"pass", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_PASS); }, UT_INFANTRY, 0, 0},
+        {"karst", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_KARST); }, UT_INFANTRY, 0, 0},
         {"narrow strait",
          [this] {
              AddFeatureBetween(CC, CR, DIR_E, SF_SEA);
              AddFeatureBetween(CC, CR, DIR_E, SF_ROAD);
          },
-         T_INFANTRY, 2, 4},
+         UT_INFANTRY, 2, 4},
         {"narrow strait, artillery",
          [this] {
              AddFeatureBetween(CC, CR, DIR_E, SF_SEA);
              AddFeatureBetween(CC, CR, DIR_E, SF_ROAD);
          },
-         T_ARTILLERY, 0, 2},
-        {"lake", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_LAKE); }, T_INFANTRY, 0, 2},
-        {"lake, artillery", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_LAKE); }, T_ARTILLERY, 0, 8},
-        {"sea, artillery", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_SEA); }, T_ARTILLERY, 0, 2},
+         UT_ARTILLERY, 0, 2},
+        {"lake", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_LAKE); }, UT_INFANTRY, 0, 2},
+        {"lake, artillery", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_LAKE); }, UT_ARTILLERY, 0, 8},
+        {"sea, artillery", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_SEA); }, UT_ARTILLERY, 0, 2},
         {"restricted water",
-         [this] { AddFeatureBetween(CC, CR, DIR_E, SF_RESTRICTED_WATER); }, T_INFANTRY, 0, 2},
-        {"salt desert", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_SALT_DESERT); }, T_INFANTRY, 0,
+         [this] { AddFeatureBetween(CC, CR, DIR_E, SF_RESTRICTED_WATER); }, UT_INFANTRY, 0, 2},
+        {"salt desert", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_SALT_DESERT); }, UT_INFANTRY, 0,
          0},
-        {"glacier", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_GLACIER); }, T_INFANTRY, 0, 0},
+        {"glacier", [this] { AddFeatureBetween(CC, CR, DIR_E, SF_GLACIER); }, UT_INFANTRY, 0, 0},
         {"escarpment on the target's side",
-         [this] { AddEscarpmentMarks(Hex(TC, TR), DIR_W, true, false); }, T_INFANTRY, 4, 4},
+         [this] { AddEscarpmentMarks(Hex(TC, TR), DIR_W, true, false); }, UT_INFANTRY, 4, 4},
         {"escarpment, artillery", [this] { AddEscarpmentMarks(Hex(TC, TR), DIR_W, true, false); },
-         T_ARTILLERY, 8, 8},
+         UT_ARTILLERY, 8, 8},
         {"escarpment on the attacker's side",
-         [this] { AddEscarpmentMarks(Hex(CC, CR), DIR_E, true, false); }, T_INFANTRY, 8, 8},
+         [this] { AddEscarpmentMarks(Hex(CC, CR), DIR_E, true, false); }, UT_INFANTRY, 8, 8},
         {"impassable escarpment",
-         [this] { AddEscarpmentMarks(Hex(TC, TR), DIR_W, false, true); }, T_ARTILLERY, 0, 0},
+         [this] { AddEscarpmentMarks(Hex(TC, TR), DIR_W, false, true); }, UT_ARTILLERY, 0, 0},
         {"fortified side", [this] { AddEscarpmentMarks(Hex(TC, TR), DIR_W, true, true); },
-         T_INFANTRY, 8, 8},
+         UT_INFANTRY, 8, 8},
     };
     for (const Case &k : cases)
         for (int ice = 0; ice < 2; ++ice) {
@@ -199,9 +198,9 @@ TEST_F(UnitAttackTest, HexsidesWithAndWithoutIce) {
 TEST_F(UnitAttackTest, MajorRiverArtilleryWithTheSisterSeriesHexsides) {
     map->tec.hexsides.hrnHexsides = 1;
     AddFeatureBetween(CC, CR, DIR_E, SF_MAJOR_RIVER);
-    EXPECT_FLOAT_EQ(4, AttackOf(MakeUnit(T_ARTILLERY, 8)));
+    EXPECT_FLOAT_EQ(4, AttackOf(MakeUnit(UT_ARTILLERY, 8)));
     Ice[0] = 1;
-    EXPECT_FLOAT_EQ(8, AttackOf(MakeUnit(T_ARTILLERY, 8)));
+    EXPECT_FLOAT_EQ(8, AttackOf(MakeUnit(UT_ARTILLERY, 8)));
 }
 
 TEST_F(UnitAttackTest, Supply) {
@@ -220,7 +219,7 @@ TEST_F(UnitAttackTest, Supply) {
     for (const Case &k : cases) {
         Reset();
         AttackSup = k.attackSupRule;
-        MyUnit *u = MakeUnit(T_INFANTRY, 8, 1, k.size);
+        MyUnit *u = MakeUnit(UT_INFANTRY, 8, 1, k.size);
         u->SetAttackSupply(k.attackSupply);
         EXPECT_FLOAT_EQ(k.attack, AttackOf(u, k.supportedFlag)) << k.what;
     }
@@ -235,16 +234,16 @@ TEST_F(UnitAttackTest, SupportingUnits) {
         int dir;
         int stack, selected, selectedAnyDir;
     } cases[] = {
-        {"division", T_INFANTRY, SIZE_DIVISION, 0, DIR_E, 1, 1, 1},
-        {"brigade", T_INFANTRY, SIZE_BRIGADE, 0, DIR_E, 0, 0, 0},
-        {"cadre of a division", T_INFANTRY, SIZE_DIVISION, UF_HAS_CADRE | UF_REDUCED, DIR_E, 0, 1, 1},
-        {"self-supported division", T_INFANTRY, SIZE_DIVISION, UF_SELF_SUPPORTED, DIR_E, 0, 0, 0},
-        {"division flagged unsupported", T_INFANTRY, SIZE_CORPS, UF_UNSUPPORTED, DIR_E, 0, 0, 0},
-        {"artillery battalion", T_ARTILLERY, SIZE_BATTALION, 0, DIR_E, 1, 1, 1},
-        {"division HQ", T_INFANTRY, SIZE_DIVISION_HQ, 0, DIR_E, 1, 1, 1},
-        {"corps HQ", T_INFANTRY, SIZE_CORPS_HQ, 0, DIR_E, 0, 1, 1},
+        {"division", UT_INFANTRY, SIZE_DIVISION, 0, DIR_E, 1, 1, 1},
+        {"brigade", UT_INFANTRY, SIZE_BRIGADE, 0, DIR_E, 0, 0, 0},
+        {"cadre of a division", UT_INFANTRY, SIZE_DIVISION, UF_HAS_CADRE | UF_REDUCED, DIR_E, 0, 1, 1},
+        {"self-supported division", UT_INFANTRY, SIZE_DIVISION, UF_SELF_SUPPORTED, DIR_E, 0, 0, 0},
+        {"division flagged unsupported", UT_INFANTRY, SIZE_CORPS, UF_UNSUPPORTED, DIR_E, 0, 0, 0},
+        {"artillery battalion", UT_ARTILLERY, SIZE_BATTALION, 0, DIR_E, 1, 1, 1},
+        {"division HQ", UT_INFANTRY, SIZE_DIVISION_HQ, 0, DIR_E, 1, 1, 1},
+        {"corps HQ", UT_INFANTRY, SIZE_CORPS_HQ, 0, DIR_E, 0, 1, 1},
         {"field artillery", 73, SIZE_BATTALION, 0, DIR_E, 0, 1, 1},
-        {"division attacking elsewhere", T_INFANTRY, SIZE_DIVISION, 0, DIR_W, 0, 0, 1},
+        {"division attacking elsewhere", UT_INFANTRY, SIZE_DIVISION, 0, DIR_W, 0, 0, 1},
     };
     for (const Case &k : cases) {
         Reset();
@@ -270,18 +269,18 @@ TEST_F(UnitAttackTest, SupportingUnits) {
 // The hex's attack in one direction: its stack and, for `cur`, the
 // selection; an overrun takes every selected unit.
 TEST_F(UnitAttackTest, HexSelectionAndOverrunSums) {
-    MyUnit *a = PutUnit(CC, CR, MakeUnit(T_INFANTRY, 6, 1, SIZE_BRIGADE));
+    MyUnit *a = PutUnit(CC, CR, MakeUnit(UT_INFANTRY, 6, 1, SIZE_BRIGADE));
     a->SetAttackDir(DIR_E);
-    PutUnit(CC, CR, MakeUnit(T_INFANTRY, 4))->SetAttackDir(DIR_W);
+    PutUnit(CC, CR, MakeUnit(UT_INFANTRY, 4))->SetAttackDir(DIR_W);
     // Without a supporting unit attacking east the brigade is halved.
     EXPECT_FLOAT_EQ(3, map->CalcHexAttack(CC, CR, DIR_E));
-    PutUnit(CC, CR, MakeUnit(T_ARTILLERY, 2, 1, SIZE_BATTALION))->SetAttackDir(DIR_E);
+    PutUnit(CC, CR, MakeUnit(UT_ARTILLERY, 2, 1, SIZE_BATTALION))->SetAttackDir(DIR_E);
     EXPECT_FLOAT_EQ(8, map->CalcHexAttack(CC, CR, DIR_E));
     EXPECT_FLOAT_EQ(4, map->CalcHexAttack(CC, CR, DIR_W));
 
-    MyUnit *s1 = MakeUnit(T_INFANTRY, 10, 1, SIZE_BRIGADE);
+    MyUnit *s1 = MakeUnit(UT_INFANTRY, 10, 1, SIZE_BRIGADE);
     s1->SetAttackDir(DIR_E);
-    MyUnit *s2 = MakeUnit(T_INFANTRY, 4, 1, SIZE_BRIGADE);
+    MyUnit *s2 = MakeUnit(UT_INFANTRY, 4, 1, SIZE_BRIGADE);
     s1->SetNext(s2);
     cur = wxPoint(CC, CR);
     LineSelected = s1;

@@ -3,12 +3,13 @@
 #include "combatfixture.h"
 
 #include "model/sit.h"
+#include "model/unit.h"
 
 #include <vector>
 
 namespace {
 
-enum { T_INFANTRY = 20, T_ARTILLERY = 4, T_HORSE_ARTILLERY = 100, T_POS_AA = 45 };
+enum { T_HORSE_ARTILLERY = 100, T_POS_AA = 45 };
 
 struct Stacked {
     int type, defence, size;
@@ -30,28 +31,28 @@ TEST_F(DefenceTest, ArtilleryBeyondTheOtherUnitsRE) {
         std::vector<Stacked> units;
         float defence;
     } cases[] = {
-        {"artillery within the limit", {{T_INFANTRY, 4, BDE, false}, {T_ARTILLERY, 3, BDE, false}}, 7},
+        {"artillery within the limit", {{UT_INFANTRY, 4, BDE, false}, {UT_ARTILLERY, 3, BDE, false}}, 7},
         {"strongest artillery that fits, plus one",
-         {{T_INFANTRY, 4, BDE, false}, {T_ARTILLERY, 2, BDE, false}, {T_ARTILLERY, 3, BDE, false}},
+         {{UT_INFANTRY, 4, BDE, false}, {UT_ARTILLERY, 2, BDE, false}, {UT_ARTILLERY, 3, BDE, false}},
          8},
         {"overstacked artillery stands outside the hex",
-         {{T_INFANTRY, 4, BDE, false},
-          {T_ARTILLERY, 3, BDE, false},
-          {T_ARTILLERY, 2, BDE, false},
-          {T_ARTILLERY, 5, BDE, true}},
+         {{UT_INFANTRY, 4, BDE, false},
+          {UT_ARTILLERY, 3, BDE, false},
+          {UT_ARTILLERY, 2, BDE, false},
+          {UT_ARTILLERY, 5, BDE, true}},
          8},
         {"no artillery fits into half an RE",
-         {{T_INFANTRY, 4, BN, false}, {T_ARTILLERY, 3, BDE, false}, {T_ARTILLERY, 2, BDE, false}},
+         {{UT_INFANTRY, 4, BN, false}, {UT_ARTILLERY, 3, BDE, false}, {UT_ARTILLERY, 2, BDE, false}},
          5},
         {"a smaller gun fits where the stronger doesn't",
-         {{T_INFANTRY, 4, BN, false}, {T_ARTILLERY, 6, BDE, false}, {T_ARTILLERY, 2, BN, false}},
+         {{UT_INFANTRY, 4, BN, false}, {UT_ARTILLERY, 6, BDE, false}, {UT_ARTILLERY, 2, BN, false}},
          7},
         // Nothing supports: every unsupported unit counts half, and the
         // limit takes away only the halves it counted.
         {"unsupported artillery",
-         {{T_INFANTRY, 4, BDE, false}, {T_HORSE_ARTILLERY, 3, BDE, false}, {T_HORSE_ARTILLERY, 2, BDE, false}},
+         {{UT_INFANTRY, 4, BDE, false}, {T_HORSE_ARTILLERY, 3, BDE, false}, {T_HORSE_ARTILLERY, 2, BDE, false}},
          4.5f},
-        {"artillery alone", {{T_ARTILLERY, 3, BDE, false}, {T_ARTILLERY, 2, BDE, false}}, 1},
+        {"artillery alone", {{UT_ARTILLERY, 3, BDE, false}, {UT_ARTILLERY, 2, BDE, false}}, 1},
     };
     for (const Case &k : cases) {
         Sit(CC, CR)->DeleteCounters();
@@ -63,9 +64,9 @@ TEST_F(DefenceTest, ArtilleryBeyondTheOtherUnitsRE) {
 
 // The selection of `cur` adds its defence, half for the unsupported.
 TEST_F(DefenceTest, SelectedCountersOfTheSelectedHex) {
-    PutUnit(CC, CR, MakeUnit(T_INFANTRY, 1, 2, SIZE_BRIGADE));
-    MyUnit *a = MakeUnit(T_INFANTRY, 1, 4, SIZE_BRIGADE);
-    MyUnit *b = MakeUnit(T_INFANTRY, 1, 6, SIZE_BRIGADE);
+    PutUnit(CC, CR, MakeUnit(UT_INFANTRY, 1, 2, SIZE_BRIGADE));
+    MyUnit *a = MakeUnit(UT_INFANTRY, 1, 4, SIZE_BRIGADE);
+    MyUnit *b = MakeUnit(UT_INFANTRY, 1, 6, SIZE_BRIGADE);
     b->SetSelfSupported(1);
     a->SetNext(b);
     cur = wxPoint(CC, CR);
@@ -86,11 +87,11 @@ TEST_F(DefenceTest, ArtilleryAndOtherREAttackingTheHex) {
     int wc, wr, ec, er;
     Neighbour(CC, CR, DIR_W, &wc, &wr);
     Neighbour(CC, CR, DIR_E, &ec, &er);
-    PutUnit(wc, wr, MakeUnit(T_ARTILLERY, 3, 1, SIZE_BRIGADE))->SetAttackDir(DIR_E);
-    PutUnit(wc, wr, MakeUnit(T_INFANTRY, 3, 1, SIZE_DIVISION))->SetAttackDir(DIR_NE);
-    PutUnit(ec, er, MakeUnit(T_ARTILLERY, 3, 1, SIZE_BATTALION))->SetAttackDir(DIR_W);
+    PutUnit(wc, wr, MakeUnit(UT_ARTILLERY, 3, 1, SIZE_BRIGADE))->SetAttackDir(DIR_E);
+    PutUnit(wc, wr, MakeUnit(UT_INFANTRY, 3, 1, SIZE_DIVISION))->SetAttackDir(DIR_NE);
+    PutUnit(ec, er, MakeUnit(UT_ARTILLERY, 3, 1, SIZE_BATTALION))->SetAttackDir(DIR_W);
     PutUnit(ec, er, MakeUnit(T_POS_AA, 3, 1, SIZE_BATTALION))->SetAttackDir(DIR_W);
-    PutUnit(ec, er, MakeUnit(T_INFANTRY, 3, 1, SIZE_REGIMENT))->SetAttackDir(DIR_W);
+    PutUnit(ec, er, MakeUnit(UT_INFANTRY, 3, 1, SIZE_REGIMENT))->SetAttackDir(DIR_W);
     float art = -1, other = -1;
     map->CalcArtilleryRE(CC, CR, &art, &other);
     EXPECT_FLOAT_EQ(1.5f, art);
@@ -101,7 +102,7 @@ TEST_F(DefenceTest, ArtilleryAndOtherREAttackingTheHex) {
 TEST_F(DefenceTest, AttackTargets) {
     int wc, wr;
     Neighbour(CC, CR, DIR_W, &wc, &wr);
-    PutUnit(wc, wr, MakeUnit(T_INFANTRY, 3))->SetAttackDir(DIR_E);
+    PutUnit(wc, wr, MakeUnit(UT_INFANTRY, 3))->SetAttackDir(DIR_E);
     EXPECT_EQ(1, map->CountAttackers(wc, wr, DIR_E));
     EXPECT_EQ(0, map->CountAttackers(wc, wr, DIR_W));
     EXPECT_EQ(0, map->CountAttackers(-1, 0, DIR_E));

@@ -16,7 +16,7 @@
 
 namespace {
 
-const int ZONE_A = 0, ZONE_LEFT = 1, ZONE_ENTERED = 2;
+const int ZONE_LEFT = 1, ZONE_ENTERED = 2;
 const int ROUGH = 2;
 const int ATOLL = 28;  // the chart gives it no cost at all
 

@@ -10,21 +10,18 @@
 
 namespace {
 
-const int INF = 20, ART = 4, PARTISAN = 38;
-const int ZONE_B = 1;
-
 // A unit of the stack: its type, size and state.
 enum { PLAIN = 0, CADRE = 1, OVERSTACK = 2 };
 struct U {
     int type, size, state;
 };
-const U DIV = {INF, SIZE_DIVISION, PLAIN};
-const U REG = {INF, SIZE_REGIMENT, PLAIN};  // 1 RE
-const U BN = {INF, SIZE_BATTALION, PLAIN};  // 0.5 RE
-const U ART_DIV = {ART, SIZE_DIVISION, PLAIN};
-const U ART_REG = {ART, SIZE_REGIMENT, PLAIN};
-const U ART_BN = {ART, SIZE_BATTALION, PLAIN};
-const U CADRE_DIV = {INF, SIZE_DIVISION, CADRE};  // 1 RE as a cadre
+const U DIV = {UT_INFANTRY, SIZE_DIVISION, PLAIN};
+const U REG = {UT_INFANTRY, SIZE_REGIMENT, PLAIN};  // 1 RE
+const U BN = {UT_INFANTRY, SIZE_BATTALION, PLAIN};  // 0.5 RE
+const U ART_DIV = {UT_ARTILLERY, SIZE_DIVISION, PLAIN};
+const U ART_REG = {UT_ARTILLERY, SIZE_REGIMENT, PLAIN};
+const U ART_BN = {UT_ARTILLERY, SIZE_BATTALION, PLAIN};
+const U CADRE_DIV = {UT_INFANTRY, SIZE_DIVISION, CADRE};  // 1 RE as a cadre
 
 // Where the hex lies.
 enum Place { NORMAL, MOUNTAIN, ARCTIC, ARCTIC_MOUNTAIN };
@@ -96,16 +93,16 @@ TEST_F(StackingTest, StacksAgainstTheLimits) {
         {"cadre of a division", NORMAL, {DIV, DIV, DIV, CADRE_DIV, REG, REG}, 0, 0},
         {"cadre beyond the limit", NORMAL, {DIV, DIV, DIV, CADRE_DIV, REG, REG, BN}, 0, 1},
         // HQs: a division HQ takes no room, corps and army HQs do.
-        {"division HQ", NORMAL, join(FULL, {{INF, SIZE_DIVISION_HQ, PLAIN}}), 0, 0},
-        {"corps HQ", NORMAL, join(FULL, {{INF, SIZE_CORPS_HQ, PLAIN}}), 0, 1},
-        {"army HQ", NORMAL, join(FULL, {{INF, SIZE_ARMY_HQ, PLAIN}}), 0, 1},
-        {"corps", NORMAL, join(FULL, {{INF, SIZE_CORPS, PLAIN}}), 0, 1},
+        {"division HQ", NORMAL, join(FULL, {{UT_INFANTRY, SIZE_DIVISION_HQ, PLAIN}}), 0, 0},
+        {"corps HQ", NORMAL, join(FULL, {{UT_INFANTRY, SIZE_CORPS_HQ, PLAIN}}), 0, 1},
+        {"army HQ", NORMAL, join(FULL, {{UT_INFANTRY, SIZE_ARMY_HQ, PLAIN}}), 0, 1},
+        {"corps", NORMAL, join(FULL, {{UT_INFANTRY, SIZE_CORPS, PLAIN}}), 0, 1},
         // Count mode.
         {"four battalions by RE", NORMAL, {DIV, DIV, DIV, BN, BN, BN, BN}, 0, 0},
         {"four battalions by count", NORMAL, {DIV, DIV, DIV, BN, BN, BN, BN}, 1, 1},
         {"three artillery battalions by RE", NORMAL, join(FULL, {ART_BN, ART_BN, ART_BN}), 0, 0},
         {"three artillery battalions by count", NORMAL, join(FULL, {ART_BN, ART_BN, ART_BN}), 1, 1},
-        {"hidden partisans by count", NORMAL, {DIV, DIV, DIV, BN, BN, BN, {PARTISAN, SIZE_BATTALION, PLAIN}}, 1, 0},
+        {"hidden partisans by count", NORMAL, {DIV, DIV, DIV, BN, BN, BN, {UT_PARTISAN, SIZE_BATTALION, PLAIN}}, 1, 0},
     };
     for (const Case &k : cases) {
         StackNDivType = k.byCount;
@@ -122,7 +119,7 @@ TEST_F(StackingTest, UnitsThatTakeNoRoom) {
         {UT_PORT_FORT, SIZE_REGIMENT, PLAIN}, {UT_POS_HEAVY_AA, SIZE_REGIMENT, PLAIN},
         {UT_POS_LIGHT_AA, SIZE_REGIMENT, PLAIN}, {UT_TRUCK, SIZE_REGIMENT, PLAIN},
         {UT_FORTIFIED_AREA, SIZE_DIVISION, PLAIN}, {UT_TRANSPORT, SIZE_REGIMENT, PLAIN},
-        {INF, SIZE_DIVISION, OVERSTACK}, {INF, SIZE_REGIMENT, OVERSTACK},
+        {UT_INFANTRY, SIZE_DIVISION, OVERSTACK}, {UT_INFANTRY, SIZE_REGIMENT, OVERSTACK},
     };
     for (const U &u : free) {
         Arrange(NORMAL, join(FULL, {u}));

@@ -12,8 +12,6 @@ namespace {
 
 using sittest::Unit;
 
-const int ZONE_B = 1;
-
 class ZOCTest : public QueryMapTest {
   protected:
     // A ground unit with a full ZOC (2), a reduced one (1) or none (0).
