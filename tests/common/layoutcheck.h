@@ -1,0 +1,20 @@
+// Checks a laid-out window the way a player's eye does: every shown control
+// shows its text whole, no two shown controls cover each other, and none
+// lies outside its parent. Dialog sizes made for a smaller font cut text
+// under GTK; these checks find that without a screenshot.
+#pragma once
+
+#include <wx/window.h>
+
+#include <string>
+#include <vector>
+
+// One fault a line: the control (class, id and label or value) and what is
+// wrong with it. Empty when the window is laid out cleanly. Hidden controls
+// (and everything inside a hidden window) are not judged.
+std::vector<std::string> LayoutFaults(wxWindow *top);
+
+// The width a control needs to show its present text whole: the text's
+// extent plus the control's own frame (for a text field, what GTK adds
+// around the text). 0 for controls whose text the best size already covers.
+int NeededTextWidth(wxWindow *control);
