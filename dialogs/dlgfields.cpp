@@ -6,6 +6,12 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+void FitFieldTo(wxTextCtrl *field, const char *longest) {
+    const int text = field->GetTextExtent(wxString::FromAscii(longest)).x;
+    field->SetMinSize(wxSize(field->GetSizeFromTextSize(text).x, -1));
+    field->SetSize(field->GetMinSize().x, -1);
+}
+
 void AddGridLabel(wxWindow *parent, wxSizer *grid, const char *label, int border) {
     grid->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALL | wxALIGN_CENTRE_VERTICAL, border);
 }

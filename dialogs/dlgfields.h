@@ -13,6 +13,11 @@ class wxWindow;
 // The gap the dialogs leave round their controls.
 const int BORDER = 5;
 
+// Sizes a text field to show `longest`, the widest text it takes, whole in
+// the field's own font: pixel widths made for a smaller font cut text under
+// GTK. The height stays the toolkit's.
+void FitFieldTo(wxTextCtrl *field, const char *longest);
+
 // A label in the grid's first column.
 void AddGridLabel(wxWindow *parent, wxSizer *grid, const char *label, int border);
 // The label and, beside it, an empty text field of the width.
