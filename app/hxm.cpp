@@ -38,7 +38,8 @@ namespace {
 const int LEFT_COLUMN_WIDTH = 210;
 const int INFO_BAR_HEIGHT = 150;
 
-const char *const HELP_LAUNCHER = "runhelp.bat";
+// The help's first page, in the working folder (the runtime folder).
+const char *const HELP_PAGE = "help/hxm.htm";
 
 }  // namespace
 
@@ -58,7 +59,7 @@ wxEND_EVENT_TABLE()
 
 bool MyApp::OnInit() {
     wxSetAssertHandler(HxmAssertHandler);
-    // Bitmaps, the help launcher and data files named without a folder are
+    // Bitmaps, the help page and data files named without a folder are
     // found in the working folder. A folder that can't be entered leaves
     // the start folder in place, without a word.
     wxString dir;
@@ -175,9 +176,9 @@ void MyFrame::OnClose(wxCloseEvent &event) {
 void MyFrame::CmExit(wxCommandEvent &) { Close(false); }
 
 void MyFrame::CmHelp(wxCommandEvent &) {
-    int code = ShellOpenFile(HELP_LAUNCHER);
+    int code = ShellOpenPage(HELP_PAGE);
     if (code)
-        wxMessageBox(wxString::Format("Failed to open help file '%s': %s\n", HELP_LAUNCHER, ShellErrorText(code)),
+        wxMessageBox(wxString::Format("Failed to open help file '%s': %s\n", HELP_PAGE, ShellErrorText(code)),
                      "Error", wxOK | wxICON_INFORMATION);
 }
 

@@ -1,6 +1,7 @@
 #include "app/shell.h"
 
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/log.h>
 #include <wx/utils.h>
 
@@ -9,30 +10,42 @@
 
 namespace {
 
+bool LaunchDesktopBrowser(const wxString &address) { return wxLaunchDefaultBrowser(address); }
+
+BrowserLauncher browserLauncher = LaunchDesktopBrowser;
+
 // The launchers only say whether they failed. When the system left no
-// reason, the opener itself was not found.
+// reason, the browser itself was not found.
 int LaunchFailure() {
     int code = errno;
     return code != 0 ? code : ENOENT;
 }
 
+int LaunchBrowser(const wxString &address) {
+    wxLogNull quiet;
+    errno = 0;
+    return browserLauncher(address) ? 0 : LaunchFailure();
+}
+
 }  // namespace
 
-int ShellOpenFile(const wxString &path) {
-    // The desktop opener runs detached and would only complain in a window
-    // of its own, so a missing file is caught here.
-    if (!wxFileExists(path) && !wxDirExists(path))
-        return ENOENT;
-    wxLogNull quiet;
-    errno = 0;
-    return wxLaunchDefaultApplication(path) ? 0 : LaunchFailure();
+BrowserLauncher SetBrowserLauncher(BrowserLauncher launcher) {
+    BrowserLauncher old = browserLauncher;
+    browserLauncher = launcher ? launcher : LaunchDesktopBrowser;
+    return old;
 }
 
-int ShellOpenAddress(const wxString &address) {
-    wxLogNull quiet;
-    errno = 0;
-    return wxLaunchDefaultBrowser(address) ? 0 : LaunchFailure();
+int ShellOpenPage(const wxString &path) {
+    // The browser runs detached and would only complain in a window of its
+    // own, so a missing page is caught here.
+    if (!wxFileExists(path))
+        return ENOENT;
+    wxFileName page(path);
+    page.MakeAbsolute();
+    return LaunchBrowser(wxFileName::FileNameToURL(page));
 }
+
+int ShellOpenAddress(const wxString &address) { return LaunchBrowser(address); }
 
 wxString ShellErrorText(int code) {
     return wxString(strerror(code)).Left(200);

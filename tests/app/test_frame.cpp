@@ -2,8 +2,10 @@
 // file name of a path.
 #include "framefixture.h"
 
+#include "app/shell.h"
 #include "model/datafile.h"
 
+#include <wx/file.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/log.h>
@@ -12,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -137,11 +140,95 @@ TEST_F(FrameTest, StartUpWorksInTheFolderThatHxmdirNames) {
     wxUnsetEnv("HXMDIR");
 }
 
-TEST_F(FrameTest, HelpWithoutItsLauncherSaysTheFileIsMissing) {
+// Stands in for the browser while it lives: records what it was handed and
+// answers as the test says, so no program is started.
+class FakeBrowser {
+  public:
+    FakeBrowser(bool starts = true, int error = 0) {
+        opened.clear();
+        answer = starts;
+        failure = error;
+        old = SetBrowserLauncher(Launch);
+    }
+    ~FakeBrowser() { SetBrowserLauncher(old); }
+    static std::vector<wxString> opened;
+
+  private:
+    static bool Launch(const wxString &address) {
+        opened.push_back(address);
+        errno = failure;
+        return answer;
+    }
+    static bool answer;
+    static int failure;
+    BrowserLauncher old;
+};
+std::vector<wxString> FakeBrowser::opened;
+bool FakeBrowser::answer;
+int FakeBrowser::failure;
+
+// Writes help/hxm.htm under `folder`.
+void WriteHelpPage(const wxString &folder) {
+    ASSERT_TRUE(wxFileName::Mkdir(folder + "/help", wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL));
+    wxFile page(folder + "/help/hxm.htm", wxFile::write);
+    ASSERT_TRUE(page.IsOpened());
+    page.Write("<html></html>");
+}
+
+TEST_F(FrameTest, HelpWithoutItsPageSaysThePageIsMissing) {
     MakeFrame();
     InTempFolder empty;
-    const std::string text = std::string("Failed to open help file 'runhelp.bat': ") + strerror(ENOENT) + "\n";
+    FakeBrowser browser;
+    const std::string text = std::string("Failed to open help file 'help/hxm.htm': ") + strerror(ENOENT) + "\n";
     wxTEST_DIALOG(Send(CM_HELP), ExpectMessage(text, "Error", wxOK, wxID_OK));
+    EXPECT_TRUE(FakeBrowser::opened.empty());
+}
+
+// The page goes to the browser as one file address of its absolute path,
+// whatever the runtime folder's name holds.
+TEST_F(FrameTest, HelpOpensThePageOfTheWorkingFolderAsAFileAddress) {
+    MakeFrame();
+    InTempFolder temp;
+    const struct {
+        const char *folder, *inAddress;
+    } cases[] = {
+        {"runtime", "/runtime/help/hxm.htm"},
+        {"my games/hxm 2", "/my%20games/hxm%202/help/hxm.htm"},
+        {"a#1%", "/a%231%25/help/hxm.htm"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.folder);
+        const wxString folder = temp.Path() + "/" + c.folder;
+        WriteHelpPage(folder);
+        ASSERT_TRUE(wxSetWorkingDirectory(folder));
+        FakeBrowser browser;
+        Send(CM_HELP);  // no message box
+        ASSERT_EQ(1u, FakeBrowser::opened.size());
+        const wxString address = FakeBrowser::opened[0];
+        EXPECT_TRUE(address.StartsWith("file:///")) << address;
+        EXPECT_TRUE(address.EndsWith(c.inAddress)) << address;
+        EXPECT_EQ(wxString::npos, address.find(' ')) << address;
+        EXPECT_TRUE(wxFileName::URLToFileName(address).SameAs(wxFileName(folder + "/help/hxm.htm"))) << address;
+    }
+}
+
+TEST_F(FrameTest, HelpWhoseBrowserFailsSaysWhy) {
+    MakeFrame();
+    InTempFolder folder;
+    WriteHelpPage(folder.Path());
+    const struct {
+        int error, shown;  // errno the launcher leaves, the error named
+    } cases[] = {
+        {EACCES, EACCES},
+        {0, ENOENT},  // no reason given: the browser was not found
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.error);
+        FakeBrowser browser(false, c.error);
+        const std::string text = std::string("Failed to open help file 'help/hxm.htm': ") + strerror(c.shown) + "\n";
+        wxTEST_DIALOG(Send(CM_HELP), ExpectMessage(text, "Error", wxOK, wxID_OK));
+        EXPECT_EQ(1u, FakeBrowser::opened.size());
+    }
 }
 
 TEST_F(FrameTest, ScenarioFileNameKeepsLatin1Bytes) {
