@@ -1,13 +1,15 @@
 // Takes the picture of the main window that the help shows: the real frame
-// on the sample game, laid out as at start-up, with one stack selected so
-// that the unit list has rows. Runs at build time under a virtual display.
+// on the sample game, laid out as at start-up, with its biggest stack
+// selected so that the unit list has rows. Runs at build time under a virtual display.
 //   hxmshot --runtime DIR --out FILE.png
 // Any dialog the program would show stops the run with an error instead of
 // waiting for an answer no one gives.
 #include "app/hxm.h"
 #include "app/settings.h"
 #include "mapview/mymap.h"
+#include "model/counter.h"
 #include "model/counterkinds.h"
+#include "model/sit.h"
 
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
@@ -22,9 +24,6 @@
 #include <cstdio>
 
 namespace {
-
-// The stack shown in the unit list: three attackers with their markers.
-const int SHOT_COL = 25, SHOT_ROW = 24;
 
 class RefuseDialogs : public wxModalDialogHook {
   public:
@@ -52,6 +51,24 @@ void ClickHex(MyMap *map, int c, int r) {
         e.SetEventObject(map);
         map->ProcessWindowEvent(e);
     }
+}
+
+// The hex whose stack the unit list shows: the one with the most ground
+// units, the first of them in rows from the top.
+wxPoint BiggestStack(const MyMap &map) {
+    wxPoint best(0, 0);
+    int most = -1;
+    for (int r = 0; r < map.height; ++r)
+        for (int c = 0; c < map.width; ++c) {
+            int units = 0;
+            for (const Counter *k = map.GetSit(c, r)->GetStack(); k; k = k->GetNext())
+                units += k->GetKind() == CNT_UNIT;
+            if (units > most) {
+                most = units;
+                best = wxPoint(c, r);
+            }
+        }
+    return best;
 }
 
 void Settle() {
@@ -113,9 +130,10 @@ bool ShotApp::OnInit() {
 void ShotApp::TakeShot() {
     Settle();
     MyMap *map = frame->GetMap();
-    map->CenterOnHex(SHOT_COL, SHOT_ROW);
+    const wxPoint stack = BiggestStack(*map);
+    map->CenterOnHex(stack.x, stack.y);
     Settle();
-    ClickHex(map, SHOT_COL, SHOT_ROW);
+    ClickHex(map, stack.x, stack.y);
     frame->Raise();
     Settle();
     frame->Update();
