@@ -249,7 +249,8 @@ void SetCities() {
     // Out on the water of the bay, away from Kaldhafen's port.
     AddCity(CoastColumn(10) - 3, 10, "Kald Bay", CITY_MAPTEXT, 5, 5);
     // The wall's sections are captioned short: their names are centred on
-    // hexes side by side and must each fit one.
+    // hexes side by side and must each fit one. Names stay off the
+    // frontier's column, whose line would cross them.
     const struct {
         int c, r;
         const char *name;
@@ -261,7 +262,7 @@ void SetCities() {
         {31, 6, "Wall II", CITY_WESTWALL2, 5, 2},       {32, 6, "Wall III", CITY_WESTWALL3, 5, 2},
         {33, 6, "Wall IV", CITY_WESTWALL4, 5, 2},       {33, 28, "Ouvrage Nord", CITY_OUVRAGE, 5, 2},
         {34, 28, "Ouvrage Sud", CITY_OUVRAGE2, 5, 2},   {40, 30, "KALD UPLANDS", CITY_MAPTEXT2, 5, 2},
-        {36, 34, "Steinkreuz", CITY_REFERENCE_POINT, 5, 2}, {45, 12, "THE NORTHERN WASTE", CITY_MAPTEXT_BIG, 5, 2},
+        {38, 34, "Steinkreuz", CITY_REFERENCE_POINT, 5, 2}, {45, 12, "THE NORTHERN WASTE", CITY_MAPTEXT_BIG, 5, 2},
         {50, 26, "Eisenberg", CITY_IRON, 5, 2},         {48, 30, "Kohlgrund", CITY_COAL, 5, 2},
         {58, 34, "Quellen", CITY_OASIS, 5, 8},          {26, 36, "Altburg", CITY_OLD_FORTRESS, 2, 2},
         {18, 38, "Neuburg", CITY_NEW_FORTRESS, 2, 2},   {40, 40, "Grossfeste", CITY_GREAT_FORTRESS, 2, 2},
