@@ -78,8 +78,12 @@ void Render(const wxFont &font, unsigned char byte, CharInk &ci) {
     if (!img.IsOk() || img.GetWidth() != tw || img.GetHeight() != th)
         return;
     const unsigned char *p = img.GetData();
-    for (size_t i = 0; i < ci.ink.size(); ++i, p += 3)  // antialiased edges: dark half is ink
-        ci.ink[i] = (p[0] * 299 + p[1] * 587 + p[2] * 114) < 128 * 1000;
+    // Antialiased edges: a pixel a third dark or more is ink. The thin stem
+    // of a small font's letter often falls between two pixel columns and
+    // comes out as two light greys; at half dark it was lost ("Kald" read
+    // "Ka:o").
+    for (size_t i = 0; i < ci.ink.size(); ++i, p += 3)
+        ci.ink[i] = (p[0] * 299 + p[1] * 587 + p[2] * 114) < 170 * 1000;
 }
 
 const CharInk &Char(const wxFont &font, FontInk &f, unsigned char byte) {

@@ -118,8 +118,17 @@ void MapPainter::CityHex(const MyHex &hex, int x, int y) {
         SymbolOffset(city->GetSymbolPos(), &dx, &dy);
         const CityLook look = LookOf(city->GetKind());
         for (const Transfer &t : look.t)
-            if (t.slot >= 0)
-                Put(b.Get(t.slot), x + t.x + (t.offset ? dx : 0), y + t.y + (t.offset ? dy : 0), t.w, t.h, t.rop);
+            if (t.slot >= 0) {
+                const int sx = x + t.x + (t.offset ? dx : 0), sy = y + t.y + (t.offset ? dy : 0);
+                const HxCanvas *symbol = b.Get(t.slot);
+                Put(symbol, sx, sy, t.w, t.h, t.rop);
+                // A copied picture covers its whole box; the others change
+                // the map only where they aren't white.
+                if (t.rop == HX_COPY)
+                    Record(PaintedBox::SYMBOL, sx, sy, t.w, t.h);
+                else if (symbol)
+                    RecordInk(PaintedBox::SYMBOL, *symbol, 0, 0, t.w, t.h, sx, sy);
+            }
         if (look.lineKind == NO_NAME || !names || !strcmp(city->GetName(), "-"))
             continue;
         SetFont(FontOf(look.font));
@@ -127,7 +136,7 @@ void MapPainter::CityHex(const MyHex &hex, int x, int y) {
         Extent(city->GetName(), &w, &h);
         LabelOffset(city->GetLabelPos(), w, h, city->GetKind() == CITY_POINT ? 4 : 8, &hx, &vy);
         const int line = look.lineKind == BELOW_SYMBOL ? dy + look.line : look.line;
-        Text(city->GetName(), x + 16 + hx, y + line + vy);
+        Text(city->GetName(), x + 16 + hx, y + line + vy, PaintedBox::NAME);
     }
 }
 
@@ -143,10 +152,13 @@ void MapPainter::PortHex(const MyHex &hex, int x, int y) {
     GetPortOffset(hex.GetPortDirection(), &dx, &dy);
     x += dx;
     y += dy;
-    if (hex.GetPortKind() == PORTKIND_STRONG_NATURAL)
+    if (hex.GetPortKind() == PORTKIND_STRONG_NATURAL) {
         Put(PortBitmap(PB_STRONG), x + 10, y, 11, 4);
-    else if (hex.GetPortKind() == PORTKIND_ARTIFICIAL)
+        Record(PaintedBox::SYMBOL, x + 10, y, 11, 4);
+    } else if (hex.GetPortKind() == PORTKIND_ARTIFICIAL) {
         Put(PortBitmap(PB_ARTIFICAL), x + 10, y + 17, 11, 2);
+        Record(PaintedBox::SYMBOL, x + 10, y + 17, 11, 2);
+    }
     struct Symbol {
         int slot, x, w, h;
     };
@@ -158,8 +170,11 @@ void MapPainter::PortHex(const MyHex &hex, int x, int y) {
                                       {PB_ANCHORAGE, 10, 11, 13},
                                       {PB_MARGINAL, 9, 13, 14}};
     const int type = hex.GetPortType();
-    if (type >= 1 && type <= 6)
-        Put(PortBitmap(symbols[type].slot), x + symbols[type].x, y + 3, symbols[type].w, symbols[type].h);
+    if (type >= 1 && type <= 6) {
+        const Symbol &s = symbols[type];
+        Put(PortBitmap(s.slot), x + s.x, y + 3, s.w, s.h);
+        Record(PaintedBox::SYMBOL, x + s.x, y + 3, s.w, s.h);
+    }
 }
 
 void MapPainter::PaintPorts(const HexRange &h) {

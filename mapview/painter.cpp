@@ -6,9 +6,13 @@
 
 #include <wx/font.h>
 
+#include <algorithm>
+
 namespace {
 
 const HxColour MARGIN_GREY(192, 192, 192);
+
+std::vector<PaintedBox> *paintRecord = nullptr;
 
 }  // namespace
 
@@ -39,9 +43,47 @@ void MapPainter::Line(int x1, int y1, int x2, int y2) { dc.DrawLine(x1 - ox, y1 
 
 void MapPainter::Fill(int x, int y, int w, int h, HxColour c) { dc.FillRect(x - ox, y - oy, w, h, c); }
 
-void MapPainter::Text(const char *text, int x, int y) {
-    if (font)
-        dc.DrawText(text, x - ox, y - oy, *font);
+void MapPainter::Text(const char *text, int x, int y, PaintedBox::Kind kind) {
+    if (!font)
+        return;
+    dc.DrawText(text, x - ox, y - oy, *font);
+    if (paintRecord) {
+        int w, h;
+        Extent(text, &w, &h);
+        if (w <= 0 || h <= 0)
+            return;
+        HxCanvas cell(w, h);
+        cell.SetTextForeground(HX_BLACK);
+        cell.DrawText(text, 0, 0, *font);
+        RecordInk(kind, cell, 0, 0, w, h, x, y, text);
+    }
+}
+
+void SetPaintRecord(std::vector<PaintedBox> *record) { paintRecord = record; }
+
+void MapPainter::Record(PaintedBox::Kind kind, int x, int y, int w, int h) {
+    if (paintRecord)
+        paintRecord->push_back({kind, x, y, w, h, ""});
+}
+
+void MapPainter::RecordInk(PaintedBox::Kind kind, const HxCanvas &bmp, int sx, int sy, int w, int h, int x, int y,
+                           const char *text) {
+    if (!paintRecord)
+        return;
+    // The ink is what isn't white: the box around it.
+    w = std::min(w, bmp.GetWidth() - sx);
+    h = std::min(h, bmp.GetHeight() - sy);
+    int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            if (bmp.GetPixel(sx + i, sy + j) != HX_WHITE) {
+                x0 = std::min(x0, i);
+                x1 = std::max(x1, i);
+                y0 = std::min(y0, j);
+                y1 = std::max(y1, j);
+            }
+    if (x1 >= 0)
+        paintRecord->push_back({kind, x + x0, y + y0, x1 - x0 + 1, y1 - y0 + 1, text});
 }
 
 void MapPainter::Extent(const char *text, int *w, int *h) const {

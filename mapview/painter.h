@@ -7,6 +7,9 @@
 
 #include "gfx/canvas.h"
 
+#include <string>
+#include <vector>
+
 class MyMap;
 class MyHex;
 class MySit;
@@ -24,6 +27,23 @@ struct HexRange {
 // The range of the map pixels from (x0, y0) to (x1, y1), exclusive; the
 // rectangle's range takes a hex of slack before and after it.
 HexRange HexRangeOf(int x0, int y0, int x1, int y1, int width, int height);
+
+// Where the painter put the ink of a text or a symbol, or what stands in a
+// hex, in map pixels. A test installs a list to see that the map reads
+// cleanly; while none is installed nothing is kept.
+struct PaintedBox {
+    enum Kind {
+        NAME,     // of a city or a map text
+        CAPTION,  // a number written on what stands in a hex
+        SYMBOL,   // of a city or a port
+        COUNTER,  // what stands in a hex: a counter, a stack box or a marker
+    };
+    Kind kind;
+    int x, y, w, h;
+    std::string text;  // what a NAME or CAPTION says
+};
+// Null stops the recording.
+void SetPaintRecord(std::vector<PaintedBox> *record);
 
 class MapPainter {
   public:
@@ -44,10 +64,16 @@ class MapPainter {
     void Masked(const HxCanvas *pic, const HxCanvas *mask, int x, int y, int w, int h);
     void Line(int x1, int y1, int x2, int y2);
     void Fill(int x, int y, int w, int h, HxColour c);
-    void Text(const char *text, int x, int y);
+    void Text(const char *text, int x, int y, PaintedBox::Kind kind = PaintedBox::CAPTION);
     // Width and height of the text in the current font.
     void Extent(const char *text, int *w, int *h) const;
     void SetFont(const wxFont &f) { font = &f; }
+    // Adds the box to the installed record, if any.
+    void Record(PaintedBox::Kind kind, int x, int y, int w, int h);
+    // Adds the box around the ink (what isn't white) of the bitmap's w x h
+    // part at (sx, sy), put at (x, y), to the installed record, if any.
+    void RecordInk(PaintedBox::Kind kind, const HxCanvas &bmp, int sx, int sy, int w, int h, int x, int y,
+                   const char *text = "");
     HxCanvas &Canvas() { return dc; }
     int OriginX() const { return ox; }
     int OriginY() const { return oy; }

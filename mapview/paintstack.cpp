@@ -131,6 +131,7 @@ void MapPainter::GroundHex(int c, int r, MySit &sit, int x, int y) {
             std::unique_ptr<HxCanvas> neutral(CreateCCBitmap(colours.symbol, colours.background, cls));
             Put(neutral.get(), x + 6, y + 4, 18, 13);
         }
+        Record(PaintedBox::COUNTER, x + 6, y + 4, 18, 13);
         dc.SetPen(HxPen(HX_BLACK));
         DrawFlagpole(&dc, x + 6 - ox, y + 16 - oy);
         return;
@@ -148,6 +149,7 @@ void MapPainter::GroundHex(int c, int r, MySit &sit, int x, int y) {
     if (count > 1 && UseCorpsMarkers) {
         DrawStackBox(&dc, x + 2 - ox, y + 2 - oy, colours.symbol, colours.background, colours.text,
                      sit.GetStackAEC(), sit.GetShownStrength());
+        Record(PaintedBox::COUNTER, x + 3, y + 3, 26, 25);
         dc.SetTextForeground(HX_BLACK);
         dc.SetTextBackground(HX_WHITE);
         if (sit.CountOtherCounters() > 0)
@@ -178,6 +180,7 @@ void MapPainter::MarkerHex(MySit &sit, int x, int y) {
         if (!(sit.*m.has)())
             continue;
         Put(m.pic, x + 6, y + 4, 19, 19);
+        Record(PaintedBox::COUNTER, x + 6, y + 4, 19, 19);
         if (m.has == &MySit::HasMulberry)
             Put(SymbolBitmap(SYM_MULBERRY), x + 7, y + 7, 17, 12, HX_COPY, 1, 1);
         return;
@@ -188,6 +191,7 @@ void MapPainter::MarkerHex(MySit &sit, int x, int y) {
             Put(SymbolBitmap(SYM_AXMINE), x + 9, y + 3, 14, 12, HX_AND);
         else
             Masked(SymbolBitmap(SYM_ALMINE), SymbolBitmap(SYM_AXMINE), x + 9, y + 3, 14, 12);
+        Record(PaintedBox::COUNTER, x + 9, y + 3, 14, 12);
         Text(int2str(axisMines > 0 ? axisMines : alliedMines), x + 16, y + 15);
         return;
     }
@@ -196,6 +200,8 @@ void MapPainter::MarkerHex(MySit &sit, int x, int y) {
                           : sit.HasHit(0) ? b.Get(MB_MAPHIT)
                                           : nullptr;
     Put(pic, x + 6, y + 4, 19, 19);
+    if (pic)
+        Record(PaintedBox::COUNTER, x + 6, y + 4, 19, 19);
 }
 
 void MapPainter::StackHex(int c, int r, MySit &sit, int x, int y) {
@@ -208,6 +214,7 @@ void MapPainter::StackHex(int c, int r, MySit &sit, int x, int y) {
         if (OldMapSymbols) {
             const HxCanvas *symbol = GetAirSubType(sit.GetAirSide(), sit.GetTopNationality()).activeSymbol;
             dc.SetPen(HxPen(HX_BLACK));
+            Record(PaintedBox::COUNTER, x + 5, y + 3, 19, 15);
             if (!sit.HasMisc()) {
                 Put(symbol, x + 6, y + 4, 18, 13);
                 DrawFlagpole(&dc, x + 6 - ox, y + 16 - oy);
@@ -227,6 +234,7 @@ void MapPainter::StackHex(int c, int r, MySit &sit, int x, int y) {
     if (Counter *ship = FirstShip(sit, isCur)) {
         if (OldMapSymbols) {
             Put(GetShipSubType(ship->GetSide(), ShipNationality(ship)).symbol, x + 6, y + 4, 18, 13);
+            Record(PaintedBox::COUNTER, x + 6, y + 4, 18, 13);
             return;
         }
         TopWithDepth(sit.GetFirstShip(), sit, x, y, AIR_SHIP_DEPTH);
@@ -239,6 +247,7 @@ void MapPainter::TopWithDepth(Counter *top, MySit &sit, int x, int y, DepthKind 
     if (!top)
         return;
     top->Draw(&dc, x + 2 - ox, y + 2 - oy, 0);
+    Record(PaintedBox::COUNTER, x + 2, y + 2, 28, 27);
     if (sit.CountCounters() > 1)
         DepthLines(x, y, depth);
 }

@@ -5,6 +5,8 @@
 
 #include <wx/font.h>
 
+#include <algorithm>
+
 namespace {
 
 const HxColour PAPER(250, 250, 250);
@@ -80,3 +82,23 @@ TEST_F(CanvasText, ClipAppliesToText) {
 }
 
 }  // namespace
+
+// The stem of a tall letter in the map's smallest font is a line of ink,
+// also where the toolkit draws it as two light grey columns.
+TEST(CanvasSmallText, TallLettersKeepTheirStems) {
+    const wxFont small(wxFontInfo(6).Family(wxFONTFAMILY_SWISS));
+    for (const char *letter : {"l", "d", "b", "h", "k", "I"}) {
+        int tw = 0, th = 0;
+        HxCanvas::GetTextExtent(letter, small, &tw, &th);
+        ASSERT_GT(tw, 0) << letter;
+        HxCanvas cv(tw, th, PAPER);
+        cv.DrawText(letter, 0, 0, small);
+        int longest = 0;
+        for (int x = 0; x < tw; ++x)
+            for (int y = 0, run = 0; y < th; ++y) {
+                run = cv.GetPixel(x, y) == HX_BLACK ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        EXPECT_GE(longest, th / 2) << "letter " << letter << " in a " << tw << "x" << th << " cell";
+    }
+}

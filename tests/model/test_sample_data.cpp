@@ -10,6 +10,7 @@
 #include "model/hex.h"
 #include "model/sit.h"
 #include "model/crt.h"
+#include "model/replpool.h"
 
 #include <wx/filefn.h>
 
@@ -140,4 +141,25 @@ TEST_F(SampleMapTest, SampleGameHasEveryKindForBothSides) {
     EXPECT_EQ(1, targets);
     EXPECT_EQ(map->crt.fileName, "qv.crt");
     EXPECT_EQ(map->tec.fileName, "qv.tec");
+}
+
+// The pool window draws a pooled counter in its side's colours: each pool of
+// the sample holds counters of its own side only.
+TEST_F(SampleMapTest, PooledCountersBelongToTheirPoolsSide) {
+    ASSERT_EQ(map->LoadScenario("kald.scn"), 1);
+    const struct {
+        const char *name;
+        const CounterPool &pool;
+        int side;
+    } pools[] = {
+        {"Axis ground", ReplPools[SIDE_AXIS], SIDE_AXIS},
+        {"Allied ground", ReplPools[SIDE_ALLIED], SIDE_ALLIED},
+        {"Axis air", AirReplPools[SIDE_AXIS], SIDE_AXIS},
+        {"Allied air", AirReplPools[SIDE_ALLIED], SIDE_ALLIED},
+    };
+    for (const auto &p : pools) {
+        EXPECT_GT(p.pool.GetCount(), 0) << p.name << " pool";
+        for (int i = 0; i < p.pool.GetCount(); ++i)
+            EXPECT_EQ(p.side, p.pool.GetUnit(i)->GetSide()) << p.name << " pool, counter " << i;
+    }
 }

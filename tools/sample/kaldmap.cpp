@@ -203,6 +203,8 @@ void SetWaterSides() {
     Side(30, 26, HB_PORT, Low(8) << 2);  // lake shore
 }
 
+// Symbol and label positions are keypad positions in the hex: 5 the
+// centre, 2 below, 8 above, 9 above right.
 void AddCity(int c, int r, const char *name, int kind, int symbol = 5, int label = 2) {
     At(c, r).cities.push_back({name, kind, symbol, label});
 }
@@ -223,46 +225,56 @@ int CoastColumn(int r) {
 }
 
 void SetCities() {
+    // Names stand clear of the symbols, the ports and the counters: a
+    // partial hex city's name above its hex, a fortress's below its symbol
+    // (symbol position 2 moves the name down), a point city's right of its
+    // port.
     const struct {
         int r;
         const char *name;
-        int kind, portType, portKind;
+        int kind, portType, portKind, symbol, label;
     } coast[] = {
-        {3, "Nordhavn", CITY_PARTIAL_HEX, PORT_MINOR, PORTKIND_PLAIN},
-        {10, "Kaldhafen", CITY_FULL_HEX, PORT_GREAT, PORTKIND_ARTIFICIAL},
-        {17, "Brill", CITY_DOT, PORT_STANDARD, PORTKIND_STRONG_NATURAL},
-        {25, "Vessmund", CITY_FORTRESS, PORT_MAJOR, PORTKIND_PLAIN},
-        {33, "Salten", CITY_POINT, 5, PORTKIND_PLAIN},
-        {40, "Sudvik", CITY_DOT, 6, PORTKIND_PLAIN},
+        {3, "Nordhavn", CITY_PARTIAL_HEX, PORT_MINOR, PORTKIND_PLAIN, 5, 8},
+        {10, "Kaldhafen", CITY_FULL_HEX, PORT_GREAT, PORTKIND_ARTIFICIAL, 5, 2},
+        {17, "Brill", CITY_DOT, PORT_STANDARD, PORTKIND_STRONG_NATURAL, 5, 2},
+        {25, "Vessmund", CITY_FORTRESS, PORT_MAJOR, PORTKIND_PLAIN, 2, 2},
+        {33, "Salten", CITY_POINT, 5, PORTKIND_PLAIN, 5, 3},
+        {40, "Sudvik", CITY_DOT, 6, PORTKIND_PLAIN, 5, 2},
     };
     for (const auto &p : coast) {
         const int c = CoastColumn(p.r);
-        AddCity(c, p.r, p.name, p.kind);
+        AddCity(c, p.r, p.name, p.kind, p.symbol, p.label);
         Port(c, p.r, p.portType, p.portKind);
     }
-    AddCity(CoastColumn(10), 10, "Kald Bay", CITY_MAPTEXT, 4, 4);
+    // Out on the water of the bay, away from Kaldhafen's port.
+    AddCity(CoastColumn(10) - 3, 10, "Kald Bay", CITY_MAPTEXT, 5, 5);
+    // The wall's sections are captioned short: their names are centred on
+    // hexes side by side and must each fit one. Names stay off the
+    // frontier's column, whose line would cross them.
     const struct {
         int c, r;
         const char *name;
-        int kind;
+        int kind, symbol, label;
     } inland[] = {
-        {22, 22, "Kaldberg", CITY_FULL_HEX},      {30, 22, "Ostmark", CITY_PARTIAL_HEX},
-        {38, 22, "Feldhain", CITY_DOT},           {46, 22, "Grauwald", CITY_REFERENCE},
-        {20, 12, "Fort Harn", CITY_FORTRESS2},    {28, 6, "Westwall I", CITY_WESTWALL1},
-        {29, 6, "Westwall II", CITY_WESTWALL2},   {30, 6, "Westwall III", CITY_WESTWALL3},
-        {31, 6, "Westwall IV", CITY_WESTWALL4},   {33, 28, "Ouvrage Nord", CITY_OUVRAGE},
-        {34, 28, "Ouvrage Sud", CITY_OUVRAGE2},   {40, 30, "KALD UPLANDS", CITY_MAPTEXT2},
-        {36, 34, "Steinkreuz", CITY_REFERENCE_POINT}, {45, 12, "THE NORTHERN WASTE", CITY_MAPTEXT_BIG},
-        {50, 26, "Eisenberg", CITY_IRON},         {48, 30, "Kohlgrund", CITY_COAL},
-        {58, 34, "Quellen", CITY_OASIS},          {26, 36, "Altburg", CITY_OLD_FORTRESS},
-        {18, 38, "Neuburg", CITY_NEW_FORTRESS},   {40, 40, "Grossfeste", CITY_GREAT_FORTRESS},
+        {22, 22, "Kaldberg", CITY_FULL_HEX, 5, 2},      {30, 22, "Ostmark", CITY_PARTIAL_HEX, 5, 9},
+        {38, 22, "Feldhain", CITY_DOT, 5, 2},           {46, 22, "Grauwald", CITY_REFERENCE, 5, 2},
+        {20, 12, "Fort Harn", CITY_FORTRESS2, 2, 2},    {30, 6, "Wall I", CITY_WESTWALL1, 5, 2},
+        {31, 6, "Wall II", CITY_WESTWALL2, 5, 2},       {32, 6, "Wall III", CITY_WESTWALL3, 5, 2},
+        {33, 6, "Wall IV", CITY_WESTWALL4, 5, 2},       {33, 28, "Ouvrage Nord", CITY_OUVRAGE, 5, 2},
+        {34, 28, "Ouvrage Sud", CITY_OUVRAGE2, 5, 2},   {40, 30, "KALD UPLANDS", CITY_MAPTEXT2, 5, 2},
+        {38, 34, "Steinkreuz", CITY_REFERENCE_POINT, 5, 2}, {45, 12, "THE NORTHERN WASTE", CITY_MAPTEXT_BIG, 5, 2},
+        {50, 26, "Eisenberg", CITY_IRON, 5, 2},         {48, 30, "Kohlgrund", CITY_COAL, 5, 2},
+        {58, 34, "Quellen", CITY_OASIS, 5, 8},          {26, 36, "Altburg", CITY_OLD_FORTRESS, 2, 2},
+        {18, 38, "Neuburg", CITY_NEW_FORTRESS, 2, 2},   {40, 40, "Grossfeste", CITY_GREAT_FORTRESS, 2, 2},
     };
     for (const auto &p : inland) {
         At(p.c, p.r).terrain = At(p.c, p.r).terrain == T_MOUNTAIN ? T_ROUGH : At(p.c, p.r).terrain;
-        AddCity(p.c, p.r, p.name, p.kind);
+        AddCity(p.c, p.r, p.name, p.kind, p.symbol, p.label);
     }
-    // Twin towns: a hex with two cities.
-    AddCity(22, 22, "Kaldberg Ost", CITY_DOT, 6, 3);
+    // Twin towns: a hex with two cities, a dot named below it and a point
+    // top right named beside it.
+    AddCity(42, 26, "Mittelbach", CITY_DOT);
+    AddCity(42, 26, "Oberbach", CITY_POINT, 8, 6);
 }
 
 void SetBorders() {

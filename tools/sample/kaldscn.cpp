@@ -21,6 +21,8 @@
 namespace {
 
 const int W = KALD_WIDTH, H = KALD_HEIGHT;
+// The axis airfield, north of Grauwald.
+const int AXIS_AF_C = 46, AXIS_AF_R = 21;
 std::vector<MySit> sits(W *H);
 MySit &Sit(int c, int r) { return sits[r * W + c]; }
 
@@ -102,18 +104,22 @@ void PlaceForces() {
     guns->SetPoints(3);
     guns->SetCaption("Fortress guns");
 
-    // Airfields, air groups on them, one flying a mission.
-    Place(46, 22, new MyMisc(MISC_PERM_AF6), SIDE_AXIS);
-    Place(46, 22, Plane(0, 0, 4, 5, 0, 12, "JG 51"), SIDE_AXIS);
-    Place(46, 22, Plane(2, 0, 0, 1, 6, 14, "KG 3"), SIDE_AXIS);
-    MyAirUnit *stuka = Place(38, 22, Plane(4, 0, 1, 2, 5, 10, "StG 1"), SIDE_AXIS);
+    // Airfields, air groups on them, one flying a mission. A counter in a
+    // dot city's hex would hide the name under the dot: the axis airfield
+    // lies beside Grauwald, the raid flies north of Feldhain.
+    Place(AXIS_AF_C, AXIS_AF_R, new MyMisc(MISC_PERM_AF6), SIDE_AXIS);
+    Place(AXIS_AF_C, AXIS_AF_R, Plane(0, 0, 4, 5, 0, 12, "JG 51"), SIDE_AXIS);
+    Place(AXIS_AF_C, AXIS_AF_R, Plane(2, 0, 0, 1, 6, 14, "KG 3"), SIDE_AXIS);
+    MyAirUnit *stuka = Place(38, 21, Plane(4, 0, 1, 2, 5, 10, "StG 1"), SIDE_AXIS);
     stuka->SetFlying(1);
     stuka->SetOrders(1);
-    Place(18, 38, new MyMisc(MISC_PERM_AF3), SIDE_ALLIED);
-    Place(18, 38, Plane(0, 1, 3, 4, 0, 12, "Sqn 12"), SIDE_ALLIED);
-    Place(18, 38, Plane(2, 1, 0, 1, 5, 16, "Sqn 101"), SIDE_ALLIED);
+    // The allied airfield lies outside Neuburg, whose fortress stays in
+    // sight.
+    Place(17, 37, new MyMisc(MISC_PERM_AF3), SIDE_ALLIED);
+    Place(17, 37, Plane(0, 1, 3, 4, 0, 12, "Sqn 12"), SIDE_ALLIED);
+    Place(17, 37, Plane(2, 1, 0, 1, 5, 16, "Sqn 101"), SIDE_ALLIED);
     // Light AA guarding the allied airfield: it fires at raiders in Combat.
-    Place(18, 38, Unit(22, 1, SIZE_BATTALION, 0, 1, 4, "12 AA"), SIDE_ALLIED)->SetAA(4);
+    Place(17, 37, Unit(22, 1, SIZE_BATTALION, 0, 1, 4, "12 AA"), SIDE_ALLIED)->SetAA(4);
 
     // Fleets and ships off the coast, a convoy in Kaldhafen.
     Place(2, 12, Ship(5, 0, "Kaldfjord"), SIDE_ALLIED);
@@ -141,12 +147,13 @@ void DamageAndOwnership() {
     for (int r = 0; r < H; ++r)
         for (int c = 0; c < W; ++c)
             Sit(c, r).SetOwner(c >= 27 ? SIDE_AXIS : SIDE_ALLIED);
-    Sit(46, 22).SetAFHits(2);
+    Sit(AXIS_AF_C, AXIS_AF_R).SetAFHits(2);
     Sit(30, 22).SetRailBroken(1);
     Sit(Coast(10), 10).SetPortHits(3);
     Sit(Coast(17) - 1, 17).SetAxisMines(2);
     Sit(Coast(25) - 1, 25).SetAlliedMines(3);
-    Sit(30, 22).SetHarassmentHits(1);
+    // Its number is written on the hit marker, clear of Ostmark's symbol.
+    Sit(31, 23).SetHarassmentHits(1);
     Sit(Coast(40), 40).SetPortDestroyed(1);
     Sit(22, 22).SetCDHits(1);
     Sit(34, 18).SetIsolated(1);
@@ -155,12 +162,19 @@ void DamageAndOwnership() {
     Sit(28, 9).SetGauge(1);
 }
 
+// A pooled counter belongs to its pool's side: the pool window draws it in
+// that side's colours.
+void Pool(CounterPool &pool, int side, Counter *k) {
+    k->SetSide(side);
+    pool.Add(k);
+}
+
 void FillPools() {
-    ReplPools[SIDE_AXIS].Add(Unit(20, 0, 12, 6, 7, 4, "95"));
-    ReplPools[SIDE_ALLIED].Add(Unit(3, 0, 10, 5, 4, 8, "4 Arm"));
-    ReplPools[SIDE_ALLIED].Add(Unit(20, 2, 12, 5, 6, 4, "11"));
-    AirReplPools[SIDE_AXIS].Add(Plane(0, 0, 4, 4, 0, 12, "JG 54"));
-    AirReplPools[SIDE_ALLIED].Add(Plane(1, 1, 3, 3, 1, 10, "Sqn 5"));
+    Pool(ReplPools[SIDE_AXIS], SIDE_AXIS, Unit(20, 0, 12, 6, 7, 4, "95"));
+    Pool(ReplPools[SIDE_ALLIED], SIDE_ALLIED, Unit(3, 0, 10, 5, 4, 8, "4 Arm"));
+    Pool(ReplPools[SIDE_ALLIED], SIDE_ALLIED, Unit(20, 2, 12, 5, 6, 4, "11"));
+    Pool(AirReplPools[SIDE_AXIS], SIDE_AXIS, Plane(0, 0, 4, 4, 0, 12, "JG 54"));
+    Pool(AirReplPools[SIDE_ALLIED], SIDE_ALLIED, Plane(1, 1, 3, 3, 1, 10, "Sqn 5"));
 }
 
 }  // namespace
