@@ -30,13 +30,16 @@
 #include <wx/statbox.h>
 #include <wx/utils.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -267,7 +270,42 @@ void SaveCounterDialogShot(wxDialog *d, const std::string &file) {
     wxExecute(const_cast<char **>(args), wxEXEC_SYNC);
 }
 
-class CounterLayoutTest : public UnitDlgTest {};
+// Puts a global table or record back as it was when the keeper goes.
+template <class T> class KeptGlobal {
+  public:
+    explicit KeptGlobal(T &global) : global(global) { CopyKept(saved, global); }
+    ~KeptGlobal() { CopyKept(global, saved); }
+    KeptGlobal(const KeptGlobal &) = delete;
+    KeptGlobal &operator=(const KeptGlobal &) = delete;
+
+  private:
+    static void CopyKept(T &to, const T &from) {
+        if constexpr (std::is_array_v<T>)
+            std::memcpy(&to, &from, sizeof(T));
+        else
+            to = from;
+    }
+    T &global;
+    T saved;
+};
+
+// The unit dialog's fixture, which also puts back the ground unit types
+// and nationalities; the air and ship nationalities and the dialogs'
+// records the cases fill are put back here.
+class CounterLayoutTest : public UnitDlgTest {
+    KeptGlobal<decltype(AirSubTypes)> keptAirNationalities{AirSubTypes};
+    KeptGlobal<decltype(ShipSubTypes)> keptShipNationalities{ShipSubTypes};
+    KeptGlobal<MyAddAirUnitRecord> keptAirRecord{MyAddAirUnitData};
+    KeptGlobal<ShipDlgRecord> keptShipRecord{ShipDlgData};
+    KeptGlobal<FleetDlgRecord> keptFleetRecord{FleetDlgData};
+    KeptGlobal<MiscChoices> keptMisc{MiscDlgData};
+    KeptGlobal<RpDlgRecord> keptRp{RpDlgData};
+    KeptGlobal<PtsDlgRecord> keptPts{PtsDlgData};
+    KeptGlobal<NoteDlgRecord> keptNote{NoteDlgData};
+    KeptGlobal<HexInfoRecord> keptHex{HexInfoTexts};
+    KeptGlobal<DisplayOptionsDlgRecord> keptSettings{DisplayOptionsDlgData};
+    KeptGlobal<WeatherDlgRecord> keptWeather{WeatherDlgData};
+};
 
 TEST_F(CounterLayoutTest, EveryDialogShowsItsTextsWhole) {
     const char *shots = std::getenv("HXM_LAYOUT_SHOTS");
