@@ -63,8 +63,9 @@ const struct {
 
 const int AirBorder = 5;
 
-void AddAirField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width = 30) {
-    AddGridField(parent, grid, label, id, width, AirBorder);
+// Strengths up to 15, range up to 254, movement points up to 255.
+void AddAirField(wxWindow *parent, wxSizer *grid, const char *label, int id, const char *longest = "255") {
+    AddFittedGridField(parent, grid, label, id, longest, AirBorder);
 }
 
 void AddAirBox(wxWindow *parent, wxSizer *sizer, const char *label, int id) {
@@ -124,8 +125,7 @@ MyAddAirUnit::MyAddAirUnit(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Air U
 
     auto *properties = new wxStaticBoxSizer(wxVERTICAL, this, "Properties");
     wxWindow *inProperties = properties->GetStaticBox();
-    properties->Add(new wxChoice(inProperties, ID_AIR_NATIONALITY, wxDefaultPosition, wxSize(160, -1)), 0,
-                    wxEXPAND | wxALL, AirBorder);
+    properties->Add(new wxChoice(inProperties, ID_AIR_NATIONALITY), 0, wxEXPAND | wxALL, AirBorder);
     auto *values = new wxFlexGridSizer(2);
     AddGridLabel(inProperties, values, "Preview", AirBorder);
     // The preview is painted from its picture in this cell's paint handler.
@@ -133,7 +133,7 @@ MyAddAirUnit::MyAddAirUnit(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Air U
     previewCell->SetBackgroundStyle(wxBG_STYLE_PAINT);
     previewCell->Bind(wxEVT_PAINT, &MyAddAirUnit::OnPaint, this);
     values->Add(previewCell, 0, wxALL, 8);
-    AddAirField(inProperties, values, "Model", ID_AIR_MODEL, 80);
+    AddAirField(inProperties, values, "Model", ID_AIR_MODEL, "Me410B-2/U");
     AddAirField(inProperties, values, "Air attack", ID_AIR_ATTACK);
     AddAirField(inProperties, values, "Air defence", ID_AIR_DEFENCE);
     AddAirField(inProperties, values, "Range", ID_AIR_RANGE);
@@ -146,8 +146,8 @@ MyAddAirUnit::MyAddAirUnit(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Air U
     auto *typeBox = new wxStaticBoxSizer(wxVERTICAL, this, "Type");
     wxWindow *inType = typeBox->GetStaticBox();
     auto *types = new wxFlexGridSizer(2);
-    AddGridList(inType, types, "Type", ID_AIR_TYPE, 140, AirBorder);
-    AddGridList(inType, types, "Code", ID_AIR_CODE, 140, AirBorder);
+    AddGridList(inType, types, "Type", ID_AIR_TYPE, wxDefaultCoord, AirBorder);
+    AddGridList(inType, types, "Code", ID_AIR_CODE, wxDefaultCoord, AirBorder);
     types->AddSpacer(0);
     AddAirBox(inType, types, "'C' (Carrier capable)", ID_AIR_CARRIER);
     types->AddSpacer(0);
@@ -185,6 +185,7 @@ wxChoice *MyAddAirUnit::GetList(int id) const { return dynamic_cast<wxChoice *>(
 
 void MyAddAirUnit::OnInitDialog(wxInitDialogEvent &) {
     FillControls();
+    RefitDialog(this);
     DialogActive = 1;
 }
 

@@ -6,10 +6,43 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+namespace {
+
+// The frame GTK measures is that of an entry without focus; the focused
+// entry's frame is a pixel wider.
+const int FocusFrameRoom = 2;
+
+void SetFieldWidthFor(wxTextCtrl *field, const wxString &text) {
+    const int width = field->GetSizeFromTextSize(field->GetTextExtent(text).x).x + FocusFrameRoom;
+    field->SetMinSize(wxSize(width, -1));
+    field->SetSize(width, -1);
+}
+
+}  // namespace
+
 void FitFieldTo(wxTextCtrl *field, const char *longest) {
-    const int text = field->GetTextExtent(wxString::FromAscii(longest)).x;
-    field->SetMinSize(wxSize(field->GetSizeFromTextSize(text).x, -1));
-    field->SetSize(field->GetMinSize().x, -1);
+    const wxString text = wxString::FromAscii(longest);
+    SetFieldWidthFor(field, text);
+    // GTK gives an entry its whole frame only once its window is shown; the
+    // frame measured before is some pixels short. Fit the field and its
+    // dialog again then, before the init handler fills the dialog.
+    wxWindow *top = wxGetTopLevelParent(field);
+    if (!top)
+        return;
+    top->Bind(wxEVT_SHOW, [field, text, top](wxShowEvent &event) {
+        event.Skip();
+        if (!event.IsShown())
+            return;
+        SetFieldWidthFor(field, text);
+        RefitDialog(top);
+    });
+}
+
+void RefitDialog(wxWindow *dlg) {
+    if (wxSizer *top = dlg->GetSizer()) {
+        top->SetSizeHints(dlg);
+        dlg->Layout();
+    }
 }
 
 void AddGridLabel(wxWindow *parent, wxSizer *grid, const char *label, int border) {
@@ -20,6 +53,13 @@ wxTextCtrl *AddGridField(wxWindow *parent, wxSizer *grid, const char *label, int
     AddGridLabel(parent, grid, label, border);
     auto *field = new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(width, -1));
     grid->Add(field, 0, wxALL, border);
+    return field;
+}
+
+wxTextCtrl *AddFittedGridField(wxWindow *parent, wxSizer *grid, const char *label, int id, const char *longest,
+                               int border) {
+    wxTextCtrl *field = AddGridField(parent, grid, label, id, wxDefaultCoord, border);
+    FitFieldTo(field, longest);
     return field;
 }
 

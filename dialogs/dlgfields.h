@@ -15,14 +15,24 @@ const int BORDER = 5;
 
 // Sizes a text field to show `longest`, the widest text it takes, whole in
 // the field's own font: pixel widths made for a smaller font cut text under
-// GTK. The height stays the toolkit's.
+// GTK. The height stays the toolkit's. The field and its dialog are
+// fitted again when the dialog is shown, when GTK knows the entry's frame.
 void FitFieldTo(wxTextCtrl *field, const char *longest);
+
+// Fits the dialog again to its sizer, for an init handler that has filled
+// lists and fields after the dialog was first fitted empty: their best
+// sizes come from the texts they hold now.
+void RefitDialog(wxWindow *dlg);
 
 // A label in the grid's first column.
 void AddGridLabel(wxWindow *parent, wxSizer *grid, const char *label, int border);
 // The label and, beside it, an empty text field of the width.
 wxTextCtrl *AddGridField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width, int border);
-// The label and, beside it, a drop-down list of the width.
+// The label and, beside it, a text field sized by FitFieldTo for `longest`.
+wxTextCtrl *AddFittedGridField(wxWindow *parent, wxSizer *grid, const char *label, int id, const char *longest,
+                               int border);
+// The label and, beside it, a drop-down list of the width (wxDefaultCoord:
+// as wide as its entries need).
 wxChoice *AddGridList(wxWindow *parent, wxSizer *grid, const char *label, int id, int width, int border);
 
 // Enter presses the dialog's OK button.

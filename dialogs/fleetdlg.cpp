@@ -27,6 +27,11 @@ const struct {
 
 const int FleetBorder = 5;
 
+// The widest texts of the fields: a name of the most characters a fleet
+// keeps, and a number (movement points left go down to -155).
+const char *const FleetWidestName = "Generalfeldmarschall von Molt";
+const char *const FleetWidestNumber = "-155";
+
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(FleetDlg, wxDialog)
@@ -39,20 +44,20 @@ FleetDlg::FleetDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Fleet Propert
     wxWindow *inBox = box->GetStaticBox();
 
     auto *names = new wxFlexGridSizer(2);
-    nationalityList = AddGridList(inBox, names, "Nationality", ID_FLEET_NATIONALITY, 150, FleetBorder);
-    typeList = AddGridList(inBox, names, "Type", ID_FLEET_TYPE, 150, FleetBorder);
-    AddGridField(inBox, names, "Name", ID_FLEET_NAME, 150, FleetBorder);
+    nationalityList = AddGridList(inBox, names, "Nationality", ID_FLEET_NATIONALITY, wxDefaultCoord, FleetBorder);
+    typeList = AddGridList(inBox, names, "Type", ID_FLEET_TYPE, wxDefaultCoord, FleetBorder);
+    AddFittedGridField(inBox, names, "Name", ID_FLEET_NAME, FleetWidestName, FleetBorder);
     box->Add(names);
 
     auto *values = new wxBoxSizer(wxHORIZONTAL);
     auto *strength = new wxFlexGridSizer(2);
-    AddGridField(inBox, strength, "Strength", ID_FLEET_STRENGTH, 30, FleetBorder);
-    AddGridField(inBox, strength, "Max MP", ID_FLEET_MAX_MP, 30, FleetBorder);
-    AddGridField(inBox, strength, "AA", ID_FLEET_AA, 30, FleetBorder);
+    AddFittedGridField(inBox, strength, "Strength", ID_FLEET_STRENGTH, FleetWidestNumber, FleetBorder);
+    AddFittedGridField(inBox, strength, "Max MP", ID_FLEET_MAX_MP, FleetWidestNumber, FleetBorder);
+    AddFittedGridField(inBox, strength, "AA", ID_FLEET_AA, FleetWidestNumber, FleetBorder);
     values->Add(strength);
     auto *hits = new wxFlexGridSizer(2);
-    AddGridField(inBox, hits, "Hits", ID_FLEET_HITS, 30, FleetBorder);
-    AddGridField(inBox, hits, "MP's left", ID_FLEET_MP_LEFT, 30, FleetBorder);
+    AddFittedGridField(inBox, hits, "Hits", ID_FLEET_HITS, FleetWidestNumber, FleetBorder);
+    AddFittedGridField(inBox, hits, "MP's left", ID_FLEET_MP_LEFT, FleetWidestNumber, FleetBorder);
     values->Add(hits);
     box->Add(values);
     top->Add(box, 0, wxEXPAND | wxALL, 5);
@@ -75,6 +80,7 @@ void FleetDlg::OnInitDialog(wxInitDialogEvent &) {
         typeList->SetSelection(fleetType);
     for (const auto &f : FleetFields)
         GetField(f.id)->SetValue(RecordText(FleetDlgData.*f.field));
+    RefitDialog(this);
     DialogActive = 1;
 }
 

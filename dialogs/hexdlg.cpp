@@ -51,9 +51,6 @@ wxStaticText *Bold(wxStaticText *t) {
     return t;
 }
 
-// A fixed-size text keeps its width whatever its label.
-const long FIXED_SIZE = wxST_NO_AUTORESIZE;
-
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(HexDlg, wxDialog)
@@ -80,15 +77,15 @@ HexDlg::HexDlg(wxWindow *parent)
     };
     picture = new wxPanel(pb, wxID_ANY, wxDefaultPosition, wxSize(30, 30), wxBORDER_RAISED);
     picture->Bind(wxEVT_PAINT, &HexDlg::OnPaint, this);
-    hexField = Text(pb, "1A:1234 (10,20)", 140);
+    hexField = Text(pb, "1A:1234 (10,20)");
     row(picture, hexField);
     terrainField = Bold(Text(pb, "Wooded rough"));
     row(Text(pb, "Terrain:"), terrainField);
-    ownerField = Bold(Text(pb, "Allied", 100, FIXED_SIZE));
+    ownerField = Bold(Text(pb, "Allied"));
     rowSizer("Owner:", ownerField);
     weatherField = Bold(Text(pb, "Clear (zone D)"));
     row(Text(pb, "Weather"), weatherField);
-    railroadField = Text(pb, "Wide, broken!", 120, FIXED_SIZE);
+    railroadField = Text(pb, "Wide, broken!");
     rowSizer("Railroad:", railroadField);
     airfieldField = Text(pb, "Capacity: 2 (net 3, 1 hits)");
     row(Text(pb, "Airfield:"), airfieldField);
@@ -129,7 +126,8 @@ HexDlg::HexDlg(wxWindow *parent)
     harassmentRow->Add(harassmentField);
     harassment->Add(harassmentRow);
     harassmentNote = Text(mb, "Harassment is not included in\nMP's show left.");
-    harassment->Add(harassmentNote, 0, wxTOP, 5);
+    // Kept off the box's frame on the right.
+    harassment->Add(harassmentNote, 0, wxTOP | wxRIGHT, 5);
     movement->Add(harassment, 0, wxLEFT, 30);
     top->Add(movement, 0, wxALL | wxEXPAND, 5);
 

@@ -1,5 +1,6 @@
 #include "dialogs/insertdlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "mapview/mymap.h"
 
@@ -11,6 +12,14 @@
 #include <wx/textctrl.h>
 
 #include <algorithm>
+
+namespace {
+
+// A scenario path of 40 characters, and an offset of a 16-bit number.
+const char *const InsertWidestFile = "/home/player/valdra/scenarios/kald43.scn";
+const char *const InsertWidestOffset = "-32768";
+
+}  // namespace
 
 wxBEGIN_EVENT_TABLE(InsertDlg, wxDialog)
     EVT_BUTTON(ID_INSERT_BROWSE, InsertDlg::OnBrowse)
@@ -24,16 +33,19 @@ InsertDlg::InsertDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Insert Map"
     auto *grid = new wxFlexGridSizer(2);
     grid->Add(new wxStaticText(inBox, wxID_ANY, "Scenario file"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
     auto *fileRow = new wxBoxSizer(wxHORIZONTAL);
-    fileField = new wxTextCtrl(inBox, wxID_ANY, "", wxDefaultPosition, wxSize(190, -1));
-    browseButton = new wxButton(inBox, ID_INSERT_BROWSE, "...", wxDefaultPosition, wxSize(20, -1), wxBU_EXACTFIT);
+    fileField = new wxTextCtrl(inBox, wxID_ANY);
+    FitFieldTo(fileField, InsertWidestFile);
+    browseButton = new wxButton(inBox, ID_INSERT_BROWSE, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
     fileRow->Add(fileField, 0, wxALIGN_CENTRE_VERTICAL);
     fileRow->Add(browseButton, 0, wxALIGN_CENTRE_VERTICAL);
     grid->Add(fileRow, 0, wxALL, 5);
     grid->Add(new wxStaticText(inBox, wxID_ANY, "X-offset"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
-    xField = new wxTextCtrl(inBox, wxID_ANY, "", wxDefaultPosition, wxSize(80, -1));
+    xField = new wxTextCtrl(inBox, wxID_ANY);
+    FitFieldTo(xField, InsertWidestOffset);
     grid->Add(xField, 0, wxALL, 5);
     grid->Add(new wxStaticText(inBox, wxID_ANY, "Y-offset"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
-    yField = new wxTextCtrl(inBox, wxID_ANY, "", wxDefaultPosition, wxSize(80, -1));
+    yField = new wxTextCtrl(inBox, wxID_ANY);
+    FitFieldTo(yField, InsertWidestOffset);
     grid->Add(yField, 0, wxALL, 5);
     box->Add(grid, 0, wxALL, 0);
 

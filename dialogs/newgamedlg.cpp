@@ -18,6 +18,9 @@ NewGameDlgRecord NewGameDlgData;
 
 namespace {
 
+// A data file name of 40 characters.
+const char *const NewGameWidestFile = "valdra_east_front_1943_campaign_long.map";
+
 // A file name goes to the C library's file functions: the bytes of the file
 // system's encoding, cut so that the field stays terminated.
 template <std::size_t N> void StoreFileName(char (&field)[N], const wxString &name) {
@@ -44,9 +47,10 @@ NewGameDlg::NewGameDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "New Game"
     auto row = [&](const char *label, int fieldId, const char *initial, int buttonId, wxTextCtrl *&field,
                    wxButton *&button) {
         AddGridLabel(inBox, grid, label, 5);
-        field = new wxTextCtrl(inBox, fieldId, initial, wxDefaultPosition, wxSize(140, -1));
+        field = new wxTextCtrl(inBox, fieldId, initial);
+        FitFieldTo(field, NewGameWidestFile);
         grid->Add(field, 0, wxALIGN_CENTRE_VERTICAL);
-        button = new wxButton(inBox, buttonId, "...", wxDefaultPosition, wxSize(20, -1), wxBU_EXACTFIT);
+        button = new wxButton(inBox, buttonId, "...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
         grid->Add(button, 0, wxALIGN_CENTRE_VERTICAL);
     };
     row("Map file name", ID_NEWGAME_MAP, "kald.map", ID_NEWGAME_BROWSE_MAP, mapField, mapButton);

@@ -1,5 +1,6 @@
 #include "dialogs/notedlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "mapview/appstate.h"
 
@@ -18,12 +19,15 @@ NoteDlg::NoteDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Note") {
 
     auto *captionRow = new wxBoxSizer(wxHORIZONTAL);
     captionRow->Add(new wxStaticText(this, wxID_ANY, "Caption"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
-    captionField = new wxTextCtrl(this, ID_NOTE_CAPTION, "", wxDefaultPosition, wxSize(140, -1));
+    captionField = new wxTextCtrl(this, ID_NOTE_CAPTION);
+    // A caption keeps 49 characters.
+    FitFieldTo(captionField, "Reinforcements arrive at Tessik on turn 12 (Axis)");
     captionRow->Add(captionField, 0, wxALL, 5);
     top->Add(captionRow, 0, wxALL, 5);
 
     textField = new wxTextCtrl(this, ID_NOTE_TEXT, "", wxDefaultPosition, wxSize(220, 140), wxTE_MULTILINE);
-    top->Add(textField, 0, wxALL | wxALIGN_CENTRE_HORIZONTAL, 5);
+    // As wide as the caption's row.
+    top->Add(textField, 0, wxALL | wxEXPAND, 5);
 
     AddButtonRow(this, top);
     FinishDialogLayout(this, top);

@@ -47,8 +47,9 @@ PtsDlg::PtsDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Status Marker Pro
     wxWindow *inBox = box->GetStaticBox();
 
     auto *grid = new wxFlexGridSizer(2);
-    captionField = AddGridField(inBox, grid, "Caption:", ID_PTS_CAPTION, 140, 5);
-    pointsField = AddGridField(inBox, grid, "Points:", ID_PTS_POINTS, 50, 5);
+    // A caption keeps 19 characters; points are 16-bit numbers.
+    captionField = AddFittedGridField(inBox, grid, "Caption:", ID_PTS_CAPTION, "Coastal Defence Pts", 5);
+    pointsField = AddFittedGridField(inBox, grid, "Points:", ID_PTS_POINTS, "-32768", 5);
     box->Add(grid);
 
     for (int k = 0; k < Kinds; ++k) {

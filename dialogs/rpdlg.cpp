@@ -54,7 +54,8 @@ RpDlg::RpDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "RP Properties") {
 
     auto *fieldRow = new wxBoxSizer(wxHORIZONTAL);
     fieldRow->Add(new wxStaticText(this, wxID_ANY, "Resource points"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 5);
-    pointsField = new wxTextCtrl(this, ID_RP_POINTS, "", wxDefaultPosition, wxSize(80, -1));
+    pointsField = new wxTextCtrl(this, ID_RP_POINTS);
+    FitFieldTo(pointsField, "255");
     fieldRow->Add(pointsField, 0, wxALL, 5);
     top->Add(fieldRow, 0, wxALL, 5);
 

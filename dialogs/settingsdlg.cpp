@@ -51,7 +51,7 @@ DisplayOptionsDlg::DisplayOptionsDlg(wxWindow *parent) : wxDialog(parent, wxID_A
     auto *tileRow = new wxBoxSizer(wxHORIZONTAL);
     tileRow->Add(new wxStaticText(g, wxID_ANY, "Map tiles:"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, 2);
     const wxString tiles[] = {"Standard HXM tiles", "Tiles by Vendo K. Ruml"};
-    tileList = new wxChoice(g, wxID_ANY, wxDefaultPosition, wxSize(200, -1), 2, tiles, 0, wxDefaultValidator,
+    tileList = new wxChoice(g, wxID_ANY, wxDefaultPosition, wxDefaultSize, 2, tiles, 0, wxDefaultValidator,
                             "TileSet");
     tileRow->Add(tileList, 0, wxALL, 2);
     graphics->Add(tileRow, 0);

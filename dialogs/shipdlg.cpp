@@ -42,8 +42,12 @@ const struct {
 
 const int ShipBorder = 2;
 
-void AddShipField(wxWindow *parent, wxSizer *grid, const char *label, int id, int width = 30) {
-    AddGridField(parent, grid, label, id, width, ShipBorder);
+// A name of the most characters a ship keeps.
+const char *const ShipWidestName = "Generalfeldmarschall von Molt";
+
+// Numbers up to 255 unless told otherwise.
+void AddShipField(wxWindow *parent, wxSizer *grid, const char *label, int id, const char *longest = "255") {
+    AddFittedGridField(parent, grid, label, id, longest, ShipBorder);
 }
 
 }  // namespace
@@ -57,11 +61,11 @@ ShipDlg::ShipDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Ship Properties
 
     auto *first = new wxBoxSizer(wxHORIZONTAL);
     auto *identity = new wxBoxSizer(wxVERTICAL);
-    nationalityList = new wxChoice(this, ID_SHIP_NATIONALITY, wxDefaultPosition, wxSize(200, -1));
-    identity->Add(nationalityList, 0, wxALL, ShipBorder);
+    nationalityList = new wxChoice(this, ID_SHIP_NATIONALITY);
+    identity->Add(nationalityList, 0, wxEXPAND | wxALL, ShipBorder);
     auto *names = new wxFlexGridSizer(2);
-    AddShipField(this, names, "Name", ID_SHIP_NAME, 150);
-    classList = AddGridList(this, names, "Class", ID_SHIP_CLASS, 150, ShipBorder);
+    AddShipField(this, names, "Name", ID_SHIP_NAME, ShipWidestName);
+    classList = AddGridList(this, names, "Class", ID_SHIP_CLASS, wxDefaultCoord, ShipBorder);
     identity->Add(names);
     first->Add(identity, 0, wxALL, ShipBorder);
 
@@ -86,7 +90,7 @@ ShipDlg::ShipDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Ship Properties
     gunneryBox->Add(gunnery);
     second->Add(gunneryBox, 0, wxALL, ShipBorder);
     auto *other = new wxFlexGridSizer(2);
-    AddShipField(this, other, "Protection rating", ID_SHIP_PROTECTION);
+    AddShipField(this, other, "Protection rating", ID_SHIP_PROTECTION, "AA/B");
     AddShipField(this, other, "Speed", ID_SHIP_SPEED);
     radarBox = new wxCheckBox(this, ID_SHIP_RADAR, "Radar equipped");
     other->Add(radarBox, 0, wxALL, ShipBorder);
@@ -118,6 +122,7 @@ void ShipDlg::OnInitDialog(wxInitDialogEvent &) {
     }
     classList->SetSelection(shown);
     radarBox->SetValue(ShipDlgData.radar != 0);
+    RefitDialog(this);
     DialogActive = 1;
 }
 

@@ -2,6 +2,7 @@
 // record and storing them back.
 #include "dialogs/unitdlg.h"
 
+#include "dialogs/dlgfields.h"
 #include "dialogs/dlgprotocol.h"
 #include "mapview/appstate.h"
 #include "model/gamestate.h"
@@ -51,6 +52,10 @@ const char *const UnitSizeNames[15] = {"No size",
 namespace {
 
 const int UNIT_RE_ENTRIES = 15;
+
+// The widest texts of the number fields (strengths up to 255) and of the id.
+const char *const UnitDlgWidestNumber = "255";
+const char *const UnitDlgWidestId = "Pz.Lehr/90";
 const int UNIT_SIZE_ENTRIES = 15;
 
 wxString UnitListText(const char *text) { return wxString(text ? text : "", wxConvISO8859_1); }
@@ -108,17 +113,20 @@ void MyUnitDlg::BuildControls() {
 
     // Left column: the lists, the id row with the previews' space, "Stats".
     auto *left = new wxBoxSizer(wxVERTICAL);
-    typeList = new wxChoice(this, ID_UD_TYPE, wxDefaultPosition, wxSize(220, -1));
+    // The lists are as wide as their longest name once the init handler has
+    // filled them and fitted the dialog again.
+    typeList = new wxChoice(this, ID_UD_TYPE);
     typeList->Append("Infantry");
-    left->Add(typeList, 0, wxALL, 3);
-    nationalityList = new wxChoice(this, ID_UD_NATIONALITY, wxDefaultPosition, wxSize(220, -1));
+    left->Add(typeList, 0, wxEXPAND | wxALL, 3);
+    nationalityList = new wxChoice(this, ID_UD_NATIONALITY);
     nationalityList->Append("Nationality");
-    left->Add(nationalityList, 0, wxALL, 3);
+    left->Add(nationalityList, 0, wxEXPAND | wxALL, 3);
 
     auto *idRow = new wxBoxSizer(wxHORIZONTAL);
     idRow->Add(new wxStaticText(this, wxID_ANY, "Id:"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 3);
-    idField = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxSize(80, -1), 0, wxDefaultValidator,
+    idField = new wxTextCtrl(this, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                              UnitDlgIdFieldName);
+    FitFieldTo(idField, UnitDlgWidestId);
     idRow->Add(idField, 0, wxALL | wxALIGN_TOP, 3);
     previewSpace = idRow->Add(PREVIEW_WIDTH, PREVIEW_HEIGHT, 0, wxTOP | wxLEFT | wxALIGN_TOP, 3);
     left->Add(idRow, 0);
@@ -130,7 +138,8 @@ void MyUnitDlg::BuildControls() {
         grid->Add(new wxStaticText(sb, wxID_ANY, text), 0, wxALIGN_CENTRE_VERTICAL);
     };
     auto field = [&](int id, const char *name = wxTextCtrlNameStr) {
-        auto *f = new wxTextCtrl(sb, id, "", wxDefaultPosition, wxSize(30, -1), 0, wxDefaultValidator, name);
+        auto *f = new wxTextCtrl(sb, id, "", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, name);
+        FitFieldTo(f, UnitDlgWidestNumber);
         grid->Add(f, 0);
         return f;
     };
@@ -162,14 +171,14 @@ void MyUnitDlg::BuildControls() {
     // Right column: "Size" with its list and the RE's row.
     auto *size = new wxStaticBoxSizer(wxVERTICAL, this, "Size");
     wxWindow *zb = size->GetStaticBox();
-    sizeList = new wxListBox(zb, ID_UD_SIZE, wxDefaultPosition, wxSize(130, 190), 0, nullptr,
+    sizeList = new wxListBox(zb, ID_UD_SIZE, wxDefaultPosition, wxDefaultSize, 0, nullptr,
                              wxLB_SINGLE | wxLB_NEEDED_SB);
     for (const char *name : UnitSizeNames)
         sizeList->Append(name);
     size->Add(sizeList, 0, wxALL, 3);
     auto *reRow = new wxBoxSizer(wxHORIZONTAL);
     reRow->Add(new wxStaticText(zb, wxID_ANY, "RE's"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 3);
-    reList = new wxChoice(zb, ID_UD_RE, wxDefaultPosition, wxSize(50, -1));
+    reList = new wxChoice(zb, ID_UD_RE);
     reList->Append("0.0");
     reRow->Add(reList, 0, wxALL, 3);
     size->Add(reRow, 0);
@@ -220,7 +229,8 @@ void MyUnitDlg::BuildControls() {
     isolated = box(pb, isolation, ID_UD_ISOLATED, "Isolated");
     auto *turnRow = new wxBoxSizer(wxHORIZONTAL);
     turnRow->Add(new wxStaticText(pb, wxID_ANY, "Out of supply turn:"), 0, wxALIGN_CENTRE_VERTICAL | wxALL, 2);
-    oosTurn = new wxTextCtrl(pb, ID_UD_OOSTURN, "", wxDefaultPosition, wxSize(40, -1));
+    oosTurn = new wxTextCtrl(pb, ID_UD_OOSTURN);
+    FitFieldTo(oosTurn, UnitDlgWidestNumber);
     turnRow->Add(oosTurn, 0, wxALL, 2);
     isolation->Add(turnRow, 0);
     supply->Add(isolation, 1, wxALL, 3);
@@ -252,6 +262,7 @@ void MyUnitDlg::SetUnitChoices(int type, int nationality, int size) {
 
 void MyUnitDlg::OnInitDialog(wxInitDialogEvent &) {
     FillControls();
+    RefitDialog(this);
     UpdatePreview();
     DialogActive = 1;
 }

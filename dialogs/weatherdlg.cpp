@@ -93,8 +93,8 @@ WeatherDlg::WeatherDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Weather")
     }
     zanthRow->Add(zanthList, 0);
     auto *buttons = new wxBoxSizer(wxVERTICAL);
-    buttons->Add(new wxButton(this, ID_WEATHER_CHANGE, "Change Weather...", wxDefaultPosition, wxSize(120, 20)), 0);
-    buttons->Add(new wxButton(this, ID_WEATHER_ICE, "Change Ice...", wxDefaultPosition, wxSize(120, 20)), 0);
+    buttons->Add(new wxButton(this, ID_WEATHER_CHANGE, "Change Weather..."), 0, wxEXPAND);
+    buttons->Add(new wxButton(this, ID_WEATHER_ICE, "Change Ice..."), 0, wxEXPAND);
     zanthRow->Add(buttons, 0);
     top->Add(zanthRow, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
 

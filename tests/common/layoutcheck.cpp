@@ -1,13 +1,12 @@
 #include "common/layoutcheck.h"
 
 #include <wx/combobox.h>
+#include <wx/control.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
-
-#include <algorithm>
 
 namespace {
 
@@ -41,17 +40,22 @@ void Check(wxWindow *parent, std::vector<std::string> &faults) {
     const wxSize area = parent->GetClientSize();
     for (wxWindow *c : shown) {
         const wxRect r = c->GetRect();
-        const wxSize best = c->GetBestSize();
-        int needW = best.x;
+        wxSize need = c->GetBestSize();
         if (dynamic_cast<wxTextCtrl *>(c) && !(c->GetWindowStyle() & wxTE_MULTILINE))
-            needW = NeededTextWidth(c);  // a field's best width is a default, not its text
-        if (auto *box = dynamic_cast<wxStaticBox *>(c))
-            // GTK draws the heading over the frame's top line, inset from both corners.
-            needW = std::max(needW, box->GetTextExtent(box->GetLabelText()).x + 2 * StaticBoxHeadingInset);
-        if (r.width < needW || r.height < best.y)
+            need.x = NeededTextWidth(c);  // a field's best width is a default, not its text
+        if (auto *box = dynamic_cast<wxStaticBox *>(c)) {
+            // A box's best size is the extent of its children as they were
+            // when it was first asked, stale once a fill changed them; the
+            // children are judged against the box themselves. What the box
+            // itself shows is its heading, which GTK draws over the frame's
+            // top line, inset from both corners.
+            need = box->GetTextExtent(box->GetLabelText());
+            need.x += 2 * StaticBoxHeadingInset;
+        }
+        if (r.width < need.x || r.height < need.y)
             faults.push_back(Describe(c) + ": " + std::to_string(r.width) + "x" + std::to_string(r.height) +
-                             " is smaller than it needs, " + std::to_string(needW) + "x" +
-                             std::to_string(best.y));
+                             " is smaller than it needs, " + std::to_string(need.x) + "x" +
+                             std::to_string(need.y));
         if (r.x < 0 || r.y < 0 || r.GetRight() >= area.x || r.GetBottom() >= area.y)
             faults.push_back(Describe(c) + ": lies outside " + Describe(parent) + " (" + std::to_string(r.x) + "," +
                              std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
@@ -66,8 +70,11 @@ void Check(wxWindow *parent, std::vector<std::string> &faults) {
             if (a->GetRect().Intersects(b->GetRect()))
                 faults.push_back(Describe(a) + " overlaps " + Describe(b));
         }
+    // A control made of windows of its own (a list with its header and
+    // rows) lays them out itself: only containers are looked into.
     for (wxWindow *c : shown)
-        Check(c, faults);
+        if (dynamic_cast<wxStaticBox *>(c) || !dynamic_cast<wxControl *>(c))
+            Check(c, faults);
 }
 
 }  // namespace

@@ -98,41 +98,43 @@ TEST_F(UnitDlgLayout, ControlsInReadingOrderWithTheirKindsGroupsAndWidths) {
         const char *kind;
         const char *label;
         const char *group;
-        int width;  // 0: not stated
+        // The widest text a field shows whole ("": not stated; the lists
+        // are as wide as their entries).
+        const char *widest;
     };
     const Control controls[] = {
-        {ID_UD_TYPE, "choice", "", "", 220},
-        {ID_UD_NATIONALITY, "choice", "", "", 220},
-        {T_IDFIELD, "text", "", "", 80},
-        {ID_UD_ATTACK, "text", "", "Stats", 30},
-        {ID_UD_CADREATTACK, "text", "", "Stats", 30},
-        {ID_UD_DEFENCE, "text", "", "Stats", 30},
-        {ID_UD_CADREDEFENCE, "text", "", "Stats", 30},
-        {ID_UD_MOVEMENT, "text", "", "Stats", 30},
-        {ID_UD_CADREMOVEMENT, "text", "", "Stats", 30},
-        {T_MPLEFT, "text", "", "Stats", 30},
-        {ID_UD_AA, "text", "", "Stats", 30},
-        {ID_UD_CADREAA, "text", "", "Stats", 30},
-        {ID_UD_SIZE, "list", "", "Size", 130},
-        {ID_UD_RE, "choice", "", "Size", 50},
-        {ID_UD_MOTORIZED, "box", "Motorized", "Attributes", 0},
-        {ID_UD_SELFSUPPORTED, "box", "Self supported", "Attributes", 0},
-        {ID_UD_UNSUPPORTED, "box", "Unsupported", "Attributes", 0},
-        {T_HASZOC, "box", "Has ZOC", "Attributes", 0},
-        {ID_UD_HASCADRE, "box", "Has cadre", "Attributes", 0},
-        {T_ISCADRE, "box", "Is cadre", "Attributes", 0},
-        {ID_UD_CADREUNSUPPORTED, "box", "Cadre unsupported", "Attributes", 0},
-        {ID_UD_RAILONLY, "box", "Rail only", "Attributes", 0},
-        {ID_UD_MOUNTAIN, "box", "Mountain", "Attributes", 0},
-        {ID_UD_TRAINING, "box", "Training", "Attributes", 0},
-        {ID_UD_REPLRESERVE, "box", "Repl/Reserve", "Attributes", 0},
-        {ID_UD_REGULARSUPPLY, "radio", "In regular supply", "Supply status", 0},
-        {ID_UD_SPECIALSUPPLY, "radio", "In special supply", "Supply status", 0},
-        {ID_UD_OUTOFSUPPLY, "radio", "Out of supply", "Supply status", 0},
-        {ID_UD_ISOLATED, "box", "Isolated", "Supply status", 0},
-        {ID_UD_OOSTURN, "text", "", "Supply status", 40},
-        {wxID_OK, "button", "OK", "", 0},
-        {wxID_CANCEL, "button", "Cancel", "", 0},
+        {ID_UD_TYPE, "choice", "", "", ""},
+        {ID_UD_NATIONALITY, "choice", "", "", ""},
+        {T_IDFIELD, "text", "", "", "Pz.Lehr/90"},
+        {ID_UD_ATTACK, "text", "", "Stats", "255"},
+        {ID_UD_CADREATTACK, "text", "", "Stats", "15"},
+        {ID_UD_DEFENCE, "text", "", "Stats", "255"},
+        {ID_UD_CADREDEFENCE, "text", "", "Stats", "15"},
+        {ID_UD_MOVEMENT, "text", "", "Stats", "255"},
+        {ID_UD_CADREMOVEMENT, "text", "", "Stats", "15"},
+        {T_MPLEFT, "text", "", "Stats", "255"},
+        {ID_UD_AA, "text", "", "Stats", "15"},
+        {ID_UD_CADREAA, "text", "", "Stats", "7"},
+        {ID_UD_SIZE, "list", "", "Size", ""},
+        {ID_UD_RE, "choice", "", "Size", ""},
+        {ID_UD_MOTORIZED, "box", "Motorized", "Attributes", ""},
+        {ID_UD_SELFSUPPORTED, "box", "Self supported", "Attributes", ""},
+        {ID_UD_UNSUPPORTED, "box", "Unsupported", "Attributes", ""},
+        {T_HASZOC, "box", "Has ZOC", "Attributes", ""},
+        {ID_UD_HASCADRE, "box", "Has cadre", "Attributes", ""},
+        {T_ISCADRE, "box", "Is cadre", "Attributes", ""},
+        {ID_UD_CADREUNSUPPORTED, "box", "Cadre unsupported", "Attributes", ""},
+        {ID_UD_RAILONLY, "box", "Rail only", "Attributes", ""},
+        {ID_UD_MOUNTAIN, "box", "Mountain", "Attributes", ""},
+        {ID_UD_TRAINING, "box", "Training", "Attributes", ""},
+        {ID_UD_REPLRESERVE, "box", "Repl/Reserve", "Attributes", ""},
+        {ID_UD_REGULARSUPPLY, "radio", "In regular supply", "Supply status", ""},
+        {ID_UD_SPECIALSUPPLY, "radio", "In special supply", "Supply status", ""},
+        {ID_UD_OUTOFSUPPLY, "radio", "Out of supply", "Supply status", ""},
+        {ID_UD_ISOLATED, "box", "Isolated", "Supply status", ""},
+        {ID_UD_OOSTURN, "text", "", "Supply status", "255"},
+        {wxID_OK, "button", "OK", "", ""},
+        {wxID_CANCEL, "button", "Cancel", "", ""},
     };
     std::vector<wxWindow *> order;
     AllWindowsBelow(&d, order);
@@ -154,15 +156,16 @@ TEST_F(UnitDlgLayout, ControlsInReadingOrderWithTheirKindsGroupsAndWidths) {
         }
         auto *box = dynamic_cast<wxStaticBox *>(w->GetParent());
         EXPECT_EQ(c.group, box ? Bytes(box->GetLabel()) : "");
-        if (c.width) {
-            EXPECT_EQ(c.width, w->GetMinSize().GetWidth());
+        if (*c.widest) {
+            EXPECT_GE(w->GetMinSize().GetWidth(), w->GetTextExtent(c.widest).x);
         }
         // Tab follows creation: each control after the one before it.
         const size_t at = std::find(order.begin(), order.end(), w) - order.begin();
         EXPECT_GT(at + 1, last);
         last = at + 1;
     }
-    EXPECT_EQ(190, Win(&d, ID_UD_SIZE)->GetMinSize().GetHeight());
+    // The list gets the height the toolkit asks for it.
+    EXPECT_GE(Win(&d, ID_UD_SIZE)->GetSize().GetHeight(), Win(&d, ID_UD_SIZE)->GetBestSize().GetHeight());
     EXPECT_TRUE(Ctrl<wxRadioButton>(&d, ID_UD_REGULARSUPPLY)->HasFlag(wxRB_GROUP));
     EXPECT_EQ(Win(&d, wxID_OK), d.GetDefaultItem());
     EXPECT_EQ((std::vector<std::string>{"Id:", "Full", "Cadre", "Attack strength", "Defense strength", "MP left",
