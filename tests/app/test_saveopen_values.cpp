@@ -71,6 +71,15 @@ TEST_F(FrameMapTest, SaveAndOpenKeepEveryCountersValues) {
                       }));
     }
     ASSERT_EQ(1u, Stack(hc, hr).size());
+    auto *unit = dynamic_cast<MyUnit *>(Stack(hc, hr)[0]);
+    ASSERT_TRUE(unit);
+    // The typed points are held at the field's range, the empty allowance
+    // is none, and the name is cut to the id's length.
+    EXPECT_EQ(255, unit->GetMP());
+    EXPECT_EQ(0, unit->GetMA());
+    char id[UNIT_ID_LEN + 1];
+    unit->GetId(id);
+    EXPECT_STREQ("A_forty_ch", id);
     {
         // Out of Setup, then on through the phases and in and out of Setup
         // again; every question is answered Yes.
@@ -83,17 +92,25 @@ TEST_F(FrameMapTest, SaveAndOpenKeepEveryCountersValues) {
         Send(CM_ENDPHASE);
     }
     ASSERT_NE(PHASE_SETUP, Phase);
-    list->UnselectAll();
-    const std::vector<std::string> before = CounterValues(map);
+    EXPECT_EQ(0, unit->GetMP()) << "refilled from the allowance";
 
+    // Saved in play, then saved in Setup mode.
     SampleFolder folder;
-    const std::string path = Bytes(folder.Path("saved.scn"));
-    ASSERT_EQ(1, map->SaveScenario(path.c_str(), 0));
-    ASSERT_EQ(1, frame->OpenScenario(path.c_str()));
-    const std::vector<std::string> after = CounterValues(map);
-    ASSERT_EQ(before.size(), after.size());
-    for (size_t i = 0; i < before.size(); ++i)
-        EXPECT_EQ(before[i], after[i]);
+    const char *const names[] = {"inplay.scn", "insetup.scn"};
+    for (const char *name : names) {
+        SCOPED_TRACE(name);
+        list->UnselectAll();
+        const std::vector<std::string> before = CounterValues(map);
+        const std::string path = Bytes(folder.Path(name));
+        ASSERT_EQ(1, map->SaveScenario(path.c_str(), 0));
+        ASSERT_EQ(1, frame->OpenScenario(path.c_str()));
+        const std::vector<std::string> after = CounterValues(map);
+        ASSERT_EQ(before.size(), after.size());
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(before[i], after[i]);
+        if (name == names[0])
+            Send(CM_SETUPMODE);
+    }
 }
 
 }  // namespace
