@@ -238,6 +238,29 @@ TEST_F(ClickMoveTest, AMoveThatMovesNothingKeepsTheUnitList) {
     }
 }
 
+// An enemy hex within reach has no way back to the selected hex: the click
+// selects it as a greyed hex would, and the list shows its stack with
+// nothing selected.
+TEST_F(ClickMoveTest, AClickWithoutAWayListsTheClickedHex) {
+    MyUnit *u = Infantry(2, 1);
+    u->SetMP(20);  // enough to reach into the enemy hex
+    Infantry(2, 1);
+    map->GetSit(3, 1)->SetOwner(SIDE_ALLIED);
+    MyUnit *enemy = Infantry(3, 1);
+    enemy->SetSide(SIDE_ALLIED);
+    SelectIn(2, 1, {u});
+    ASSERT_FALSE(map->GetSit(3, 1)->IsGrayed());
+    RefuseEverything answers;
+    LeftClick(3, 1);
+    EXPECT_TRUE(answers.shown.empty());
+    EXPECT_EQ(wxPoint(3, 1), cur);
+    EXPECT_EQ(nullptr, LineSelected);
+    EXPECT_EQ(2u, Stack(2, 1).size());
+    EXPECT_EQ(Stack(3, 1), Rows());
+    for (const auto &row : MarkedRows())
+        EXPECT_EQ(0, row.second);
+}
+
 // "Select all" on a hex with an airfield-hits marker and a unit: the unit
 // moves, by teleport or by a one-hex move, and the marker stays in its hex,
 // unselected.
