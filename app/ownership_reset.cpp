@@ -1,5 +1,5 @@
-// The movement reset at the start of a phase, and the unit list as the map
-// commands and the phase work see it.
+// The movement reset at the start of a phase and the hook at the end of
+// movement, and the unit list as the map commands and the phase work see it.
 #include "mapview/mymap.h"
 
 #include "app/unitwindow.h"
@@ -33,20 +33,12 @@ void MyMap::ResetMovementPoints(int exploitation) {
             }
 }
 
+void MyMap::EndMovementHook() {}
+
 void MyMap::UnselectAllUnits() {
     if (!unitWindow)
         return;
     unitWindow->UnselectAll();
-    unitWindow->RefreshList();
-}
-
-void MyMap::ReloadUnitList() {
-    if (!unitWindow)
-        return;
-    unitWindow->UnselectAll();
-    unitWindow->Clear();
-    if (IsCurHexValid())
-        unitWindow->AddUnits(GetSit(cur.x, cur.y)->GetStack());
     unitWindow->RefreshList();
 }
 

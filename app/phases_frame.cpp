@@ -76,6 +76,8 @@ void MyFrame::EndPhase() {
         break;
     }
     }
+    if (old == PHASE_MOVEMENT && map)
+        map->EndMovementHook();
     BeginPhase(old == PHASE_SETUP);
     if (quit && SaveAs() == 1)
         exit(0);

@@ -88,3 +88,12 @@ void MyMap::ReleaseSelection() {
     unitWindow->UnselectAll();
     unitWindow->Clear();
 }
+
+void MyMap::ReloadUnitList() {
+    if (!unitWindow)
+        return;
+    ReleaseSelection();
+    if (IsCurHexValid())
+        unitWindow->AddUnits(GetSit(cur.x, cur.y)->GetStack());
+    unitWindow->RefreshList();
+}

@@ -108,8 +108,10 @@ void MyMap::OnLeftDown(wxMouseEvent &event) {
     if (!TeleportMode && ClickToMove && LineSelected && !GetSit(c, r)->IsGrayed() && is_movement_phase() &&
         (NonPhasMove || CurrentPlayer == PhasingPlayer) && !IsCurHex(c, r)) {
         carry = CARRY_CLICK_TO_MOVE;
-        if (unitWindow)
-            unitWindow->RemoveUnselectedUnits();
+        // The unit list keeps its rows while the path is walked: the first
+        // step that moves lists the selection and its new hex again, and a
+        // walk that moves nothing (refused, cancelled, answered No) leaves
+        // the list as it was before the click.
         const std::string path = FindPath(c, r);
         if (selection_is_phasing() && !path.empty()) {
             WalkPath(path);
@@ -122,6 +124,7 @@ void MyMap::OnLeftDown(wxMouseEvent &event) {
     } else if (!TeleportMode) {
         EmptyUnitList();
     } else {
+        LeaveHitMarkers();
         if (unitWindow)
             unitWindow->RemoveUnselectedUnits();
         carry = CARRY_TELEPORT;

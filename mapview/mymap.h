@@ -178,6 +178,10 @@ class MyMap : public wxScrolledWindow {
     // Refills the movement points of every counter in a hex stack; the flag
     // is set for the exploitation phase.
     void ResetMovementPoints(int exploitation);
+    // Does nothing yet (app/ownership_reset.cpp): the place for work due when
+    // movement is over. Called when the Movement phase ends, and by the
+    // scenario reader and the inserter before they discard the selection.
+    void EndMovementHook();
     void CmRegaugeRail();
     void CmChangeHexOwner();
     // Makes the selected hex the owner's (0 Axis, 1 Allied, 2 neutral).
@@ -306,6 +310,13 @@ class MyMap : public wxScrolledWindow {
     void UpdateHexStack(int c, int r);
     // Recomputes every hex (summary, target marks) and repaints the window.
     void RepaintMap();
+    // Hit markers show their hex's damage and never travel: the selected
+    // ones go back into the stack of `cur`, their rows unselected, before
+    // the rest of the selection moves.
+    void LeaveHitMarkers();
+    // The selected counter back into the stack of `cur`, through the unit
+    // list when it lists the counter.
+    void PutBackSelected(Counter *cnt);
 
     // ---- queries the stack summary and the recalculation need ----
     // 1 when an air group of the hex (or of the selection, for `cur`) has a
@@ -757,9 +768,6 @@ class MyMap : public wxScrolledWindow {
     void UpdateGroundUnits(const std::function<bool(MySit *, MyUnit *)> &update);
     // The bridge question for each fitting side; broken says what to set.
     void AskBridgeSides(int broken);
-    // The unit list, when there is one: unselect, empty and list the
-    // selected hex's stack again; redraw.
-    void ReloadUnitList();
     void RefreshUnitList();
     // The counter leaves the selection (back into the stack of `cur`) and
     // its row the unit list, without a word when it has none.
@@ -806,6 +814,12 @@ class MyMap : public wxScrolledWindow {
     // Gives the selected counters back to their hex and empties the unit
     // list, when there is one.
     void ReleaseSelection();
+    // The unit list, when there is one: unselect, empty and list the
+    // selected hex's stack again; redraw.
+    void ReloadUnitList();
+    // The reading part of InsertScenario, which shows the list again
+    // whatever came of it.
+    int InsertScenarioFile(const char *path, int dc, int dr);
     // Loads the four weather tiles of every terrain type from the tile set.
     void LoadTerrainTiles();
     // Makes the buffer the size of the client area; a new buffer is all to
@@ -859,11 +873,7 @@ class MyMap : public wxScrolledWindow {
     // The neighbour of `cur` in dir; false after "Plese stay on the map!"
     // when it lies off the map.
     bool TargetOnMap(int dir, int *tc, int *tr);
-    // ==== movement command helpers (rules/moveundo.cpp, rules/shipping.cpp,
-    // rules/movekind.cpp) ====
-    // The selected counter back into the stack of `cur`, through the unit
-    // list when it lists the counter.
-    void PutBackSelected(Counter *cnt);
+    // ==== movement command helpers (rules/shipping.cpp, rules/movekind.cpp) ====
     // Board (1) or leave (0) ship through a port or a beach of `cur`.
     void BoardOrLeaveShip(int boarding);
     // One MP more or less for each selected counter (rules/moveadjust.cpp).

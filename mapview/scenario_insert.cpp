@@ -34,6 +34,16 @@ void MoveHomes(const MyMap &map, MySit *sit, int dc, int dr, int c, int r) {
 }  // namespace
 
 int MyMap::InsertScenario(const char *path, int dc, int dr) {
+    // The selected hex's stack may be replaced, so the selection goes back
+    // into it first; then the list shows the stack, whatever the file held.
+    EndMovementHook();
+    ReleaseSelection();
+    const int inserted = InsertScenarioFile(path, dc, dr);
+    ReloadUnitList();
+    return inserted;
+}
+
+int MyMap::InsertScenarioFile(const char *path, int dc, int dr) {
     TokenReader in;
     if (!in.Open(path)) {
         ShowHxmMessage(StrPrintf("Couldn't open file \"%s\"!", path), 0);
@@ -53,7 +63,6 @@ int MyMap::InsertScenario(const char *path, int dc, int dr) {
     // The hex lines are read by the inserted file's own version.
     SetScenarioVersion(magic);
 
-    ReleaseSelection();
     if (!ReadLossTables(in, nullptr, nullptr)) {
         ShowDamagedScenario(path, "losses", "Insert");
         return 0;

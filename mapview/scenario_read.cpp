@@ -212,6 +212,7 @@ int MyMap::LoadScenario(const char *path) {
     // saved under: a failed read must not be saved over its own file.
     WaitCursor hourglass(this);
     const int oldWidth = width, oldHeight = height;
+    EndMovementHook();
     FreeMap();
     scenarioNamed = 0;
     scenarioFileName.clear();

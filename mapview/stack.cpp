@@ -3,6 +3,7 @@
 #include "mapview/mymap.h"
 
 #include "mapview/appstate.h"
+#include "mapview/frameservices.h"
 #include "mapview/paintsettings.h"
 #include "model/counter.h"
 #include "model/gamestate.h"
@@ -11,6 +12,7 @@
 #include <wx/msgdlg.h>
 
 #include <cmath>
+#include <vector>
 
 Counter *LineSelected = nullptr;
 
@@ -62,6 +64,24 @@ void MyMap::InsertUnit(int c, int r, Counter *cnt) {
         UpdateHexStack(c, r);
         PaintHex(c, r);
     }
+}
+
+void MyMap::PutBackSelected(Counter *cnt) {
+    if (unitWindow)
+        unitWindow->UnselectUnit(cnt);
+    if (UnlinkCounter(LineSelected, cnt))
+        InsertUnitToCurHex(cnt);
+}
+
+void MyMap::LeaveHitMarkers() {
+    std::vector<Counter *> hits;
+    for (Counter *k = LineSelected; k; k = k->GetNext())
+        if (k->GetKind() == CNT_HIT)
+            hits.push_back(k);
+    for (Counter *k : hits)
+        PutBackSelected(k);
+    if (!hits.empty() && unitWindow)
+        unitWindow->RefreshList();
 }
 
 void MyMap::PaintCurHex() {

@@ -124,7 +124,7 @@ void MyMap::CmFightAirCombat() {
     const std::string report = StrPrintf(
         "Turn: %s %s %d\n%d %s fighter intercepted,\n%d %s planes were protected by %d escorts\nAxis lost %d "
         "planes\nAllied lost %d planes",
-        Month >= 0 && Month < 12 ? MonthNames[Month] : "", Turn >= 0 && Turn < 20 ? RomanNumerals[Turn] : "", Year,
+        MonthName(Month), TurnText(Turn), Year,
         n, side_name(CurrentPlayer), (int)missionForce.size(), side_name(1 - CurrentPlayer), (int)escorts.size(),
         lost[0], lost[1]);
     auto *note = new MyNote(NOTE_AIR_COMBAT_REPORT);

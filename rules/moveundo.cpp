@@ -36,13 +36,6 @@ bool CancelAirMission(Counter *c) {
 
 }  // namespace
 
-void MyMap::PutBackSelected(Counter *cnt) {
-    if (unitWindow)
-        unitWindow->UnselectUnit(cnt);
-    if (UnlinkCounter(LineSelected, cnt))
-        InsertUnitToCurHex(cnt);
-}
-
 void MyMap::CmUndoMovement() {
     for (Counter *c = LineSelected; c; c = c->GetNext())
         if (c->GetSide() != CurrentPlayer) {

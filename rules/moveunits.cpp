@@ -35,6 +35,7 @@ bool TakesHexControl(Counter *c, bool curInZoneA) {
 }  // namespace
 
 void MyMap::MoveUnits(int dir) {
+    LeaveHitMarkers();
     switch (GetMoveKind(dir)) {
     case MOVE_KIND_TACTICAL: TacticalMove(dir); break;
     case MOVE_KIND_ADMIN: AdminMove(dir); break;

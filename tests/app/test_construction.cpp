@@ -1,7 +1,7 @@
 // Construction orders given to the head of the selection, the markers placed
 // at once, and forts and airfields placed freely in Setup through the
 // construct dialog.
-#include "mapcmdfixture.h"
+#include "scriptedmapfixture.h"
 
 #include "dialogs/miscdlg.h"
 #include "model/airunit.h"
@@ -25,7 +25,7 @@ const char *const TEMP_AF_NOTE =
     "HXM|NOTE: there must always be construction unit in this hex or temporary airfield is removed from the play";
 const char *const ADMIN_QUESTION = "HXM|Unit have used administrative movement, continue?";
 
-class ConstructionTest : public MapCmdTest {
+class ConstructionTest : public ScriptedMapTest {
   protected:
     std::vector<Counter *> Stack() {
         std::vector<Counter *> out;

@@ -5,6 +5,7 @@
 #include "common/hxmtest.h"
 #include "app/infobar.h"
 #include "framefixture.h"
+#include "samplefolder.h"
 #include "mapview/mymap.h"
 #include "dialogs/newgamedlg.h"
 #include "dialogs/numberprompt.h"
@@ -134,35 +135,6 @@ TEST_F(FileCommandTest, ChangedTableIsReadFromTheChosenFilesFolder) {
 }
 
 // A folder of its own with the sample scenario and the files it names.
-class SampleFolder {
-  public:
-    // A fresh folder, or with a name the same folder in every process that
-    // runs the test (a death test's child runs it anew).
-    explicit SampleFolder(const char *name = nullptr) {
-        if (name) {
-            dir = wxFileName::GetTempDir() + "/" + name;
-        } else {
-            dir = wxFileName::CreateTempFileName("hxmscn");
-            wxRemoveFile(dir);
-        }
-        wxMkdir(dir);
-        for (const char *name : {"kald.scn", "kald.map", "qv.crt", "qv.tec"})
-            if (wxFileExists(name))
-                wxCopyFile(name, dir + "/" + name);
-    }
-    ~SampleFolder() {
-        wxArrayString files;
-        wxDir::GetAllFiles(dir, &files);
-        for (const wxString &f : files)
-            wxRemoveFile(f);
-        wxRmdir(dir);
-    }
-    wxString Path(const char *name) const { return dir + "/" + name; }
-
-  private:
-    wxString dir;
-};
-
 std::string ReadAll(const wxString &path) {
     wxFFile f(path, "rb");
     wxString text;

@@ -1,6 +1,6 @@
 // Hex Info: the whole report of a few hexes and the fields it leaves for the
 // hex info dialog; the map-size report.
-#include "mapcmdfixture.h"
+#include "scriptedmapfixture.h"
 
 #include "common/messagelog.h"
 #include "dialogs/hexdlg.h"
@@ -37,10 +37,10 @@ MyCity *City(unsigned kind, const char *name) {
     return c;
 }
 
-class HexInfoTest : public MapCmdTest {
+class HexInfoTest : public ScriptedMapTest {
   protected:
     void SetUp() override {
-        MapCmdTest::SetUp();
+        ScriptedMapTest::SetUp();
         HexInfoTexts = HexInfoRecord{};
     }
     MyHex *Hex() { return map->GetHex(cur.x, cur.y); }

@@ -1,6 +1,6 @@
 // The map's double click and its popup menu reach Hex Info through the
 // frame's command, as the Hex menu does.
-#include "mapcommandfixture.h"
+#include "framemapfixture.h"
 
 #include "common/messagelog.h"
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-class HexInfoRouteTest : public MapCommandTest {};
+class HexInfoRouteTest : public FrameMapTest {};
 
 bool IsHexInfo(const std::vector<std::string> &shown) {
     return shown.size() == 1 && shown[0].rfind("Hex info|*****", 0) == 0 &&

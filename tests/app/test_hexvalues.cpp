@@ -1,6 +1,6 @@
 // Typed hex values, the port flag, mines laid by ships and the new attack
 // and defence point markers.
-#include "mapcmdfixture.h"
+#include "scriptedmapfixture.h"
 
 #include "model/hit.h"
 #include "model/pts.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class HexValueTest : public MapCmdTest {
+class HexValueTest : public ScriptedMapTest {
   protected:
     int HitCount(int type) {
         for (Counter *c = Sit()->GetStack(); c; c = c->GetNext())

@@ -2,7 +2,7 @@
 // list, the supply update with units selected, and the combat markers
 // hidden behind a password, with the menu's check mark.
 #include "framefixture.h"
-#include "mapcmdfixture.h"
+#include "scriptedmapfixture.h"
 
 #include "dialogs/ptsdlg.h"
 #include "model/pts.h"

@@ -1,7 +1,7 @@
 // Status markers, notes and the removal of combat reports; units changing
 // sides one by one or by nationality; the zoom and scroll commands. On a
 // real frame, whose map window and unit list the commands use.
-#include "mapcommandfixture.h"
+#include "framemapfixture.h"
 
 #include "app/nationpairs.h"
 #include "dialogs/notedlg.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-class MarkerCommandTest : public MapCommandTest {
+class MarkerCommandTest : public FrameMapTest {
   protected:
     static MyUnit *Ground(int side, int nat, int size = 6) {
         auto *u = new MyUnit;

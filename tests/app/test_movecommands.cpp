@@ -2,7 +2,7 @@
 // Movement, Board and Leave Train and Ship, Enter and Leave Overstack, and
 // the MP adjustment, with every message they show.
 #include "framefixture.h"
-#include "mapcmdfixture.h"
+#include "scriptedmapfixture.h"
 
 #include "model/airunit.h"
 #include "model/hex.h"

@@ -1,7 +1,7 @@
 // New units, air groups, resource points and ships in the selected hex: the
 // refusals, the property dialog's OK and Cancel, and where an accepted
 // counter ends up. On a real frame, whose unit list lists the new counter.
-#include "mapcommandfixture.h"
+#include "framemapfixture.h"
 
 #include "dialogs/airunitdlg.h"
 #include "dialogs/fleetdlg.h"
@@ -53,7 +53,7 @@ class Answers : public wxModalDialogHook {
 
 const char *const SEA_QUESTION = "HXM|There seems to be no sea/harbor here,\nare you sure you want to place ships here?";
 
-class NewCounterTest : public MapCommandTest {
+class NewCounterTest : public FrameMapTest {
   protected:
     MyHex *Hex(int c, int r) { return map->GetHex(c, r); }
     void Terrain(int c, int r, int t) { Hex(c, r)->SetTerrainType(t); }

@@ -1,6 +1,6 @@
 // Repairs by engineers or by the setup player, Rebuild Port, and cancelling
 // the ground or air attack on the selected hex.
-#include "mapcmdfixture.h"
+#include "scriptedmapfixture.h"
 
 #include "model/airunit.h"
 #include "model/hit.h"
@@ -28,7 +28,7 @@ std::string PortQuestion(int cost) {
            " MP's per engineer unit)";
 }
 
-class RepairTest : public MapCmdTest {};
+class RepairTest : public ScriptedMapTest {};
 
 TEST_F(RepairTest, RepairCases) {
     const int ENG = ConstructionType();

@@ -1,7 +1,7 @@
 // A new user on the sample game: a double click reads a hex's report; in
 // Setup a unit, an air group, resource points and a ship join an own city
 // hex with an airfield; back in play an engineer is ordered to build a fort.
-#include "mapcommandfixture.h"
+#include "framemapfixture.h"
 
 #include "common/messagelog.h"
 #include "dialogs/airunitdlg.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-class SamplePlacementTest : public MapCommandTest {
+class SamplePlacementTest : public FrameMapTest {
   protected:
     // An own land city hex with an airfield, where every kind may be placed
     // without a question.

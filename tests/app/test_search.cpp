@@ -1,6 +1,6 @@
 // The map search: hexes by id, cities by name, units by id and ships by
 // name, walked on by Search Again, on a real frame with a small map.
-#include "mapcommandfixture.h"
+#include "framemapfixture.h"
 
 #include "app/search.h"
 #include "common/messagelog.h"
@@ -57,16 +57,16 @@ class ExpectSearchPrompt : public wxExpectModalBase<wxTextEntryDialog, ExpectSea
 const char *const Prompts[] = {"Enter hex id (or part of it)", "Enter city name (or part of it)",
                                "Enter unit id (or part of it)"};
 
-class SearchTest : public MapCommandTest {
+class SearchTest : public FrameMapTest {
   protected:
     void SetUp() override {
-        MapCommandTest::SetUp();
+        FrameMapTest::SetUp();
         ForgetLastSearch();
     }
 
     void TearDown() override {
         ForgetLastSearch();
-        MapCommandTest::TearDown();
+        FrameMapTest::TearDown();
     }
 
     MyUnit *Unit(int c, int r, const char *id, int size) {

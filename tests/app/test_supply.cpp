@@ -1,6 +1,6 @@
 // Ship movement points, bridges, the supply and isolation marks of hexes and
 // their update to the ground units of the map.
-#include "mapcmdfixture.h"
+#include "scriptedmapfixture.h"
 
 #include "model/airunit.h"
 #include "model/ship.h"
@@ -10,7 +10,7 @@
 
 namespace {
 
-class SupplyTest : public MapCmdTest {
+class SupplyTest : public ScriptedMapTest {
   protected:
     static MyShip *Fleet(int mp) {
         auto *fleet = new MyShip();

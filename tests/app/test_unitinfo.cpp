@@ -1,6 +1,6 @@
 // Unit Info lists the selected counters; Toggle Unit's Attack Supply flips
 // the flag of the phasing player's selected ground units.
-#include "mapcmdfixture.h"
+#include "scriptedmapfixture.h"
 
 #include "common/messagelog.h"
 #include "model/airunit.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-class UnitInfoTest : public MapCmdTest {};
+class UnitInfoTest : public ScriptedMapTest {};
 
 std::string LongText(Counter *k) {
     char text[COUNTER_TEXT_SIZE] = "";

@@ -311,7 +311,7 @@ class FightAirCombatTest : public AirOpsTest {
     std::string ReportText(int intercepting, int force, int escorts, int axisLost, int alliedLost) {
         return StrPrintf("Turn: %s %s 43\n%d Allied fighter intercepted,\n%d Axis planes were protected by %d "
                          "escorts\nAxis lost %d planes\nAllied lost %d planes",
-                         MonthNames[4], RomanNumerals[1], intercepting, force, escorts, axisLost, alliedLost);
+                         MonthNames[4], "I", intercepting, force, escorts, axisLost, alliedLost);
     }
     // Interceptor 0 (Spit) on the bomber, interceptor 1 (Hurri) on the
     // escort, then Ok.
@@ -371,6 +371,31 @@ TEST_F(FightAirCombatTest, ThroughTheDiceDialog) {
     ASSERT_TRUE(note);
     EXPECT_STREQ("Aircombat rep", note->GetTitle());
     EXPECT_EQ(ReportText(2, 1, 1, 2, 0), note->GetText());
+}
+
+// The report names the turn as the ground combat report does: the numeral
+// of the turn itself, and a plain number past the twentieth.
+TEST_F(FightAirCombatTest, ReportNamesTheTurnOfTheCombat) {
+    const struct {
+        int turn;
+        const char *line;
+    } cases[] = {{1, "Turn: May I 43\n"}, {2, "Turn: May II 43\n"}, {19, "Turn: May XIX 43\n"},
+                 {20, "Turn: May XX 43\n"}, {21, "Turn: May 21 43\n"}};
+    for (const auto &k : cases) {
+        Turn = k.turn;
+        AirCombatHook hook;
+        // The dialog closed at once: no plane fought, and the report is
+        // still written.
+        hook.answer = [](AirCombatDlg *) { return (int)AIR_COMBAT_DONE; };
+        map->CmFightAirCombat();
+        MyNote *note = Report();
+        ASSERT_TRUE(note) << k.turn;
+        EXPECT_EQ(0u, std::string(note->GetText()).find(k.line)) << k.turn << ": " << note->GetText();
+        map->RemoveUnitFromCurHex(note);
+        delete note;
+        LineSelected = nullptr;
+        Select({spit, hurri});
+    }
 }
 
 TEST_F(FightAirCombatTest, ComputerDiceAndAfterwards) {

@@ -1,5 +1,6 @@
-// The map commands on a real map window with a small map of clear hexes, and
-// a hook that answers their questions and prompts from a script.
+// A map window of its own (no frame, no unit list) holding a 4 x 4 map of
+// clear hexes in the Axis movement phase, and a hook that answers the
+// questions and prompts of the map commands from a script.
 #pragma once
 
 #include "common/mapwindow.h"
@@ -89,7 +90,7 @@ inline MyUnit *Unit(int type, int mp) {
     return u;
 }
 
-class MapCmdTest : public MapWindowTest {
+class ScriptedMapTest : public MapWindowTest {
   protected:
     void SetUp() override {
         MapWindowTest::SetUp();

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-class MapCommandTest : public FrameTest {
+class FrameMapTest : public FrameTest {
   protected:
     void SetUp() override {
         FrameTest::SetUp();
