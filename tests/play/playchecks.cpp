@@ -1,0 +1,196 @@
+#include "play/playchecks.h"
+
+#include "app/unitwindow.h"
+#include "mapview/mymap.h"
+#include "model/counter.h"
+#include "model/counterio.h"
+#include "model/replpool.h"
+#include "model/ship.h"
+#include "model/sit.h"
+
+#include <wx/dialog.h>
+#include <wx/toplevel.h>
+
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <unordered_map>
+
+namespace {
+
+std::string HexName(int c, int r) { return "hex " + std::to_string(c) + "," + std::to_string(r); }
+
+std::string CounterName(Counter *cnt) {
+    char text[COUNTER_TEXT_SIZE];
+    text[0] = 0;
+    cnt->GetShortText(text);
+    return "kind " + std::to_string(cnt->GetKind()) + " \"" + text + "\"";
+}
+
+// Calls f(counter, place) for every counter of the map's stacks, the
+// selection and the pools; stops a chain that comes round again.
+template <class F> void ForEachPlaced(MyMap *map, F f) {
+    auto chain = [&](Counter *head, const std::string &place) {
+        std::set<Counter *> seen;
+        for (Counter *c = head; c && seen.insert(c).second; c = c->GetNext())
+            f(c, place);
+    };
+    for (int r = 0; r < map->height; ++r)
+        for (int c = 0; c < map->width; ++c)
+            if (MySit *s = map->GetSit(c, r))
+                chain(s->GetStack(), HexName(c, r));
+    chain(LineSelected, "the selection");
+    for (int side = 0; side < 2; ++side) {
+        const std::string s = side ? "Allied" : "Axis";
+        for (int i = 0; i < ReplPools[side].GetCount(); ++i)
+            f(ReplPools[side].GetUnit(i), "the " + s + " ground pool");
+        for (int i = 0; i < AirReplPools[side].GetCount(); ++i)
+            f(AirReplPools[side].GetUnit(i), "the " + s + " air pool");
+    }
+}
+
+std::string RecordText(Counter *cnt) {
+    const CounterRecordIO *io = GetCounterRecordIO(cnt->GetKind());
+    if (!io)
+        return "no record for kind " + std::to_string(cnt->GetKind());
+    std::ostringstream out;
+    io->write(out, cnt);
+    return out.str();
+}
+
+}  // namespace
+
+std::string CheckCounterPlaces(MyMap *map) {
+    std::unordered_map<Counter *, std::string> placeOf;
+    std::string fault;
+    ForEachPlaced(map, [&](Counter *c, const std::string &place) {
+        if (!fault.empty())
+            return;
+        if (!c) {
+            fault = "an empty entry in " + place;
+            return;
+        }
+        auto [it, added] = placeOf.emplace(c, place);
+        if (!added)
+            fault = CounterName(c) + " is in " + it->second + " and in " + place;
+    });
+    if (fault.empty() && LineSelected && !map->IsOnMap(cur.x, cur.y))
+        fault = "counters are selected (" + CounterName(LineSelected) + ") but no hex is";
+    return fault;
+}
+
+std::string CheckUnitListRows(MyMap *map, MyUnitWindow *list) {
+    std::multiset<Counter *> rows, selectedRows;
+    for (int i = 0; i < list->GetRowCount(); ++i) {
+        Counter *c = list->GetRowCounter(i);
+        if (!c)
+            return "row " + std::to_string(i) + " of " + std::to_string(list->GetRowCount()) + " is empty";
+        rows.insert(c);
+        if (list->IsRowSelected(i))
+            selectedRows.insert(c);
+    }
+    std::multiset<Counter *> stack, selection;
+    if (map->IsOnMap(cur.x, cur.y) && map->GetSit(cur.x, cur.y))
+        for (Counter *c = map->GetSit(cur.x, cur.y)->GetStack(); c && stack.size() <= UNIT_ROWS; c = c->GetNext())
+            stack.insert(c);
+    for (Counter *c = LineSelected; c && selection.size() <= UNIT_ROWS; c = c->GetNext())
+        selection.insert(c);
+    std::multiset<Counter *> expected = stack;
+    expected.insert(selection.begin(), selection.end());
+    const std::string where = map->IsOnMap(cur.x, cur.y) ? HexName(cur.x, cur.y) : "no hex";
+    // A list holds UNIT_ROWS rows; a bigger stack is listed in part.
+    if (expected.size() > UNIT_ROWS) {
+        for (Counter *c : rows)
+            if (!expected.count(c))
+                return "the list shows " + CounterName(c) + ", which is not in " + where + " nor selected";
+        return "";
+    }
+    if (rows != expected) {
+        for (Counter *c : expected)
+            if (rows.count(c) != 1)
+                return "the list of " + where + " shows " + CounterName(c) + " " + std::to_string(rows.count(c)) +
+                       " times (" + std::to_string(rows.size()) + " rows for " + std::to_string(stack.size()) +
+                       " in the stack and " + std::to_string(selection.size()) + " selected)";
+        for (Counter *c : rows)
+            if (!expected.count(c))
+                return "the list of " + where + " shows " + CounterName(c) + ", which is not there (" +
+                       std::to_string(rows.size()) + " rows for " + std::to_string(stack.size()) +
+                       " in the stack and " + std::to_string(selection.size()) + " selected)";
+    }
+    if (selectedRows != selection)
+        return "the list of " + where + " marks " + std::to_string(selectedRows.size()) + " rows selected for " +
+               std::to_string(selection.size()) + " selected counters";
+    return "";
+}
+
+std::string CheckMovementPoints(MyMap *map) {
+    std::string fault;
+    ForEachPlaced(map, [&](Counter *c, const std::string &place) {
+        if (!fault.empty() || !c)
+            return;
+        // Ground units and air groups keep movement points and allowance
+        // in a byte each; a fleet's movement points may be overspent down to
+        // -155 (model/ship.cpp).
+        const int lowest = c->GetKind() == CNT_SHIP ? 101 - 256 : 0;
+        const int mp = c->GetMP(), ma = c->GetMA();
+        if (c->GetKind() != CNT_UNIT && c->GetKind() != CNT_AIRUNIT && c->GetKind() != CNT_SHIP) {
+            if (mp != -1 || ma != -1)
+                fault = CounterName(c) + " in " + place + " has movement points " + std::to_string(mp) + "/" +
+                        std::to_string(ma);
+            return;
+        }
+        if (mp < lowest || mp > 255 || ma < 0 || ma > 255)
+            fault = CounterName(c) + " in " + place + " has MP " + std::to_string(mp) + " and MA " +
+                    std::to_string(ma);
+    });
+    return fault;
+}
+
+std::string CheckNoDialogOpen(MyMap *map) {
+    for (wxWindow *w : wxTopLevelWindows) {
+        auto *d = dynamic_cast<wxDialog *>(w);
+        // The unit mover is a panel that stays open beside the map.
+        if (d && d->IsShown() && d != map->unitMover && !wxPendingDelete.Member(d))
+            return "the dialog \"" + std::string(d->GetTitle().utf8_str()) + "\" is left open";
+    }
+    return "";
+}
+
+CounterDump DumpCounters(MyMap *map) {
+    CounterDump dump;
+    ForEachPlaced(map, [&](Counter *c, const std::string &place) {
+        if (c)
+            dump[place].push_back(RecordText(c));
+    });
+    for (auto &entry : dump)
+        std::sort(entry.second.begin(), entry.second.end());
+    return dump;
+}
+
+std::string CompareDumps(const CounterDump &before, const CounterDump &after) {
+    auto a = before.begin(), b = after.begin();
+    while (a != before.end() || b != after.end()) {
+        if (b == after.end() || (a != before.end() && a->first < b->first))
+            return a->first + " held " + std::to_string(a->second.size()) + " counters and holds none";
+        if (a == before.end() || b->first < a->first)
+            return b->first + " held no counters and holds " + std::to_string(b->second.size());
+        const std::vector<std::string> &x = a->second, &y = b->second;
+        for (size_t i = 0; i < x.size() || i < y.size(); ++i) {
+            const std::string xs = i < x.size() ? x[i] : "(none)", ys = i < y.size() ? y[i] : "(none)";
+            if (xs != ys)
+                return a->first + ": before \"" + xs + "\", after \"" + ys + "\"";
+        }
+        ++a;
+        ++b;
+    }
+    return "";
+}
+
+void ResyncUnitList(MyUnitWindow *list) {
+    MyMap *map = list->GetMap();
+    list->Clear();
+    list->AddUnits(LineSelected);
+    list->MarkAllRowsSelected();
+    if (map && map->IsOnMap(cur.x, cur.y) && map->GetSit(cur.x, cur.y))
+        list->AddUnits(map->GetSit(cur.x, cur.y)->GetStack());
+}

@@ -1,0 +1,33 @@
+// What must hold between any two actions of a game, whatever was done: each
+// returns "" when it holds, else what is wrong, in words.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+class MyMap;
+class MyUnitWindow;
+
+// Every counter is in exactly one place: a hex's stack, a replacement pool
+// or the selection (LineSelected), and the selection belongs to a hex.
+std::string CheckCounterPlaces(MyMap *map);
+// The unit list's rows are the selected hex's stack and the selection, the
+// selection's rows marked selected and no others.
+std::string CheckUnitListRows(MyMap *map, MyUnitWindow *list);
+// Movement points and allowances within what their kind holds.
+std::string CheckMovementPoints(MyMap *map);
+// No dialog left shown (the unit mover panel aside).
+std::string CheckNoDialogOpen(MyMap *map);
+
+// Every counter's record as the scenario file holds it, by place ("hex
+// c,r" or "pool ..."), each place's records sorted: the readers put
+// stacks in their own order.
+using CounterDump = std::map<std::string, std::vector<std::string>>;
+CounterDump DumpCounters(MyMap *map);
+// The first place where the dumps differ, with both records; "" when equal.
+std::string CompareDumps(const CounterDump &before, const CounterDump &after);
+
+// The unit list rebuilt from the map, after a reported fault, so that the
+// game goes on being checked from a sound list.
+void ResyncUnitList(MyUnitWindow *list);
