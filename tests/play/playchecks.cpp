@@ -12,6 +12,7 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <unordered_map>
@@ -49,7 +50,11 @@ template <class F> void ForEachPlaced(MyMap *map, F f) {
     }
 }
 
+const char *const HIT_MARKER = "hit marker ";
+
 std::string RecordText(Counter *cnt) {
+    if (cnt->GetKind() == CNT_HIT)
+        return HIT_MARKER + CounterName(cnt);
     const CounterRecordIO *io = GetCounterRecordIO(cnt->GetKind());
     if (!io)
         return "no record for kind " + std::to_string(cnt->GetKind());
@@ -106,16 +111,25 @@ std::string CheckUnitListRows(MyMap *map, MyUnitWindow *list) {
         return "";
     }
     if (rows != expected) {
-        for (Counter *c : expected)
+        // Named in stack and selection order, so that a game's report is
+        // the same in every run.
+        std::vector<Counter *> ordered;
+        for (Counter *c = LineSelected; c && ordered.size() <= UNIT_ROWS; c = c->GetNext())
+            ordered.push_back(c);
+        if (map->IsOnMap(cur.x, cur.y) && map->GetSit(cur.x, cur.y))
+            for (Counter *c = map->GetSit(cur.x, cur.y)->GetStack(); c && ordered.size() <= 2 * UNIT_ROWS;
+                 c = c->GetNext())
+                ordered.push_back(c);
+        const std::string counts = " (" + std::to_string(rows.size()) + " rows for " + std::to_string(stack.size()) +
+                                   " in the stack and " + std::to_string(selection.size()) + " selected)";
+        for (Counter *c : ordered)
             if (rows.count(c) != 1)
                 return "the list of " + where + " shows " + CounterName(c) + " " + std::to_string(rows.count(c)) +
-                       " times (" + std::to_string(rows.size()) + " rows for " + std::to_string(stack.size()) +
-                       " in the stack and " + std::to_string(selection.size()) + " selected)";
-        for (Counter *c : rows)
-            if (!expected.count(c))
-                return "the list of " + where + " shows " + CounterName(c) + ", which is not there (" +
-                       std::to_string(rows.size()) + " rows for " + std::to_string(stack.size()) +
-                       " in the stack and " + std::to_string(selection.size()) + " selected)";
+                       " times" + counts;
+        for (int i = 0; i < list->GetRowCount(); ++i)
+            if (!expected.count(list->GetRowCounter(i)))
+                return "the list of " + where + " shows " + CounterName(list->GetRowCounter(i)) +
+                       ", which is not there" + counts;
     }
     if (selectedRows != selection)
         return "the list of " + where + " marks " + std::to_string(selectedRows.size()) + " rows selected for " +
@@ -168,20 +182,28 @@ CounterDump DumpCounters(MyMap *map) {
 }
 
 std::string CompareDumps(const CounterDump &before, const CounterDump &after) {
-    auto a = before.begin(), b = after.begin();
-    while (a != before.end() || b != after.end()) {
-        if (b == after.end() || (a != before.end() && a->first < b->first))
-            return a->first + " held " + std::to_string(a->second.size()) + " counters and holds none";
-        if (a == before.end() || b->first < a->first)
-            return b->first + " held no counters and holds " + std::to_string(b->second.size());
-        const std::vector<std::string> &x = a->second, &y = b->second;
-        for (size_t i = 0; i < x.size() || i < y.size(); ++i) {
-            const std::string xs = i < x.size() ? x[i] : "(none)", ys = i < y.size() ? y[i] : "(none)";
-            if (xs != ys)
-                return a->first + ": before \"" + xs + "\", after \"" + ys + "\"";
-        }
-        ++a;
-        ++b;
+    static const std::vector<std::string> none;
+    std::set<std::string> places;
+    for (const auto &entry : before)
+        places.insert(entry.first);
+    for (const auto &entry : after)
+        places.insert(entry.first);
+    for (const std::string &place : places) {
+        const auto a = before.find(place), b = after.find(place);
+        const std::vector<std::string> &x = a == before.end() ? none : a->second;
+        const std::vector<std::string> &y = b == after.end() ? none : b->second;
+        std::vector<std::string> lost, gained;
+        std::set_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(lost));
+        std::set_difference(y.begin(), y.end(), x.begin(), x.end(), std::back_inserter(gained));
+        // The file keeps no hit markers: the reader makes them from the
+        // hex's damage, also for damage whose marker was removed from play.
+        gained.erase(std::remove_if(gained.begin(), gained.end(),
+                                    [](const std::string &g) { return g.rfind(HIT_MARKER, 0) == 0; }),
+                     gained.end());
+        if (!lost.empty() || !gained.empty())
+            return place + ": lost \"" + (lost.empty() ? "" : lost[0]) + "\", gained \"" +
+                   (gained.empty() ? "" : gained[0]) + "\" (" + std::to_string(x.size()) + " counters before, " +
+                   std::to_string(y.size()) + " after)";
     }
     return "";
 }

@@ -11,6 +11,7 @@
 #include <wx/combobox.h>
 #include <wx/ctrlsub.h>
 #include <wx/filedlg.h>
+#include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/radiobox.h>
@@ -140,17 +141,21 @@ int RandomDialogHook::AnswerFileSelector(wxDialog *dlg) {
     // Saving offers scenario names only: a player who saves over the map
     // file only spoils the rest of the game.
     static const char *const saveNames[] = {"play-a.scn", "play-b.scn", "kald.scn", "new.scn"};
-    static const char *const openNames[] = {"play-a.scn", "play-b.scn", "kald.scn", "kald.map",
-                                            "qv.crt",     "qv.tec",     "missing.scn"};
-    const char *name = saving ? saveNames[Pick(4)] : openNames[Pick(7)];
+    // Opening offers files that exist: the toolkit's chooser takes only
+    // those. A scenario saved in this game may be missing yet.
+    static const char *const openNames[] = {"play-a.scn", "kald.scn", "kald.map", "qv.crt", "qv.tec"};
+    const char *name = saving ? saveNames[Pick(4)] : openNames[Pick(5)];
     const wxString path = folder + "/" + name;
+    if (!saving && !wxFileExists(path))
+        return wxID_CANCEL;
     f->SetPath(path);
-    // The toolkit's chooser takes the file once it has looked at the folder.
-    for (int i = 0; i < 200 && f->GetPath() != path; ++i) {
+    // The chooser takes the file once it has looked at the folder; a
+    // loaded machine may take a while.
+    for (int i = 0; i < 1000 && f->GetPath() != path; ++i) {
         wxTheApp->Yield(true);
         wxMilliSleep(2);
     }
-    return wxID_OK;
+    return f->GetPath() == path ? wxID_OK : wxID_CANCEL;
 }
 
 void RandomDialogHook::FillControls(wxWindow *w) {

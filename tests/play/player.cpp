@@ -253,6 +253,71 @@ std::string RandomPlayer::Favoured() {
     return done + "favoured command " + std::to_string(id);
 }
 
+std::string RandomPlayer::Manoeuvre() {
+    static const int unitCommands[] = {
+        CM_LAND,          CM_TAKEOFF,        CM_STAGE,          CM_BOARDTRAIN,     CM_LEAVETRAIN,
+        CM_BOARDSHIP,     CM_LEAVESHIP,      CM_ENTEROVERSTACK, CM_LEAVEOVERSTACK, CM_INCREASEMP,
+        CM_DECREASEMP,    CM_UNDOMOVEMENT,   CM_DESTROYUNITS,   CM_MOVETOREPLPOOL, CM_REMOVEFROMPLAY,
+        CM_EDITUNIT,      CM_TOGGLEOPERATIVE, CM_CHANGEUNITSIDE, CM_ASSIGNMISSION,  CM_CANCELORDERS,
+        CM_ADVANCE,       CM_UNITINFO,       CM_BUILDFORT,      CM_BUILDAIRFIELD,  CM_FIREAA,
+        CM_RESOLVEBOMBING, CM_FIGHTAIRCOMBAT, CM_NAVALPATROL,    CM_CAPTOESCORT,    CM_MINUS30MP,
+        CM_TOGGLEATTACKSUPPLY, CM_RESOLVECOMBAT, CM_UNITMOVER,   CM_ADMINISTRATIVEMOVEMENT,
+        CM_STRATEGICRAILMOVEMENT, CM_TACTICALMOVEMENT,
+    };
+    std::vector<wxPoint> own, any;
+    for (int r = 0; r < map->height; ++r)
+        for (int c = 0; c < map->width; ++c)
+            if (MySit *s = map->GetSit(c, r))
+                for (Counter *k = s->GetStack(); k; k = k->GetNext()) {
+                    any.push_back(wxPoint(c, r));
+                    if (k->GetSide() == CurrentPlayer && k->GetKind() != CNT_HIT) {
+                        own.push_back(wxPoint(c, r));
+                        break;
+                    }
+                }
+    const std::vector<wxPoint> &from = own.empty() || Chance(15) ? any : own;
+    if (from.empty())
+        return "manoeuvre without counters";
+    const wxPoint p = from[Pick((int)from.size())];
+    std::string done = "manoeuvre from " + std::to_string(p.x) + "," + std::to_string(p.y);
+    if (cur != p) {
+        if (LineSelected && Chance(80)) {
+            wxKeyEvent esc(wxEVT_KEY_DOWN);
+            esc.m_keyCode = WXK_ESCAPE;
+            wxGetApp().OnKeyDown(esc);
+            done += ", escape";
+        }
+        Mouse(wxEVT_LEFT_DOWN, p.x, p.y);
+        Mouse(wxEVT_LEFT_UP, p.x, p.y);
+    }
+    for (int row = 0; row < list->GetRowCount(); ++row)
+        if (Chance(40)) {
+            PressRow(wxEVT_LEFT_DOWN, row);
+            PressRow(wxEVT_LEFT_UP, row);
+        }
+    const int how = Pick(10);
+    if (how < 4) {
+        int c = cur.x + Pick(7) - 3, r = cur.y + Pick(7) - 3;
+        c = std::max(0, std::min(map->width - 1, c));
+        r = std::max(0, std::min(map->height - 1, r));
+        Mouse(wxEVT_LEFT_DOWN, c, r);
+        Mouse(wxEVT_LEFT_UP, c, r);
+        return done + ", click " + std::to_string(c) + "," + std::to_string(r) +
+               (ClickToMove ? " (click-to-move)" : "") + (TeleportMode ? " (teleport)" : "");
+    }
+    if (how < 7) {
+        const int id = DirectionCommands[Pick(6)];
+        Send(id);
+        return done + ", direction " + std::to_string(id);
+    }
+    if (how < 9) {
+        const int id = unitCommands[Pick(sizeof unitCommands / sizeof unitCommands[0])];
+        Send(id);
+        return done + ", command " + std::to_string(id);
+    }
+    return done + ", " + RowPopup();
+}
+
 std::string RandomPlayer::Prepare(PlayStart start, RandomDialogHook &hook) {
     if (start == START_SAMPLE || map->width == 0)
         return "the sample";
@@ -343,6 +408,8 @@ std::string RandomPlayer::Act(std::mt19937 &stream) {
     // Scripted starts favour their commands while their phase lasts.
     if (!favoured.empty() && Chance(35) && (Phase == PHASE_COMBAT || Phase == PHASE_MOVEMENT))
         return Favoured();
+    if (Chance(30))
+        return Manoeuvre();
     const int what = Pick(100);
     if (what < 30) {
         const int id = commands[Pick((int)commands.size())];

@@ -53,6 +53,9 @@ class RandomPlayer {
     std::string Key();
     std::string SaveAndOpen();
     std::string Favoured();
+    // What a player does most: picks a stack, selects some of its rows and
+    // moves them or gives them a command.
+    std::string Manoeuvre();
     // Selects the hex, then its rows of the side at the controls.
     void SelectOwn(int c, int r, int kind);
     std::vector<int> commands;  // the frame's command table, less three

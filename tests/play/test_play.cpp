@@ -26,7 +26,7 @@
 
 namespace {
 
-const int CI_ACTIONS = 120;
+const int CI_ACTIONS = 300;
 
 struct PlayOptions {
     std::vector<uint32_t> seeds;  // empty: none chosen
@@ -245,7 +245,7 @@ TEST_P(FixedGame, KeepsMapListAndFileInStep) {
     Play(GetParam(), Options().actions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, FixedGame, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+INSTANTIATE_TEST_SUITE_P(Seeds, FixedGame, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
 
 using ChosenGames = PlayTest;
 
