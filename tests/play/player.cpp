@@ -210,7 +210,7 @@ std::string RandomPlayer::SaveAndOpen() {
     return "save and open";
 }
 
-void RandomPlayer::SelectOwn(int c, int r, int kind) {
+void RandomPlayer::SelectOwn(int c, int r, int kind, bool rows) {
     if (!map->IsCurHexValid() || cur != wxPoint(c, r)) {
         const int clickToMove = ClickToMove;
         ClickToMove = 0;
@@ -220,7 +220,7 @@ void RandomPlayer::SelectOwn(int c, int r, int kind) {
         Mouse(wxEVT_LEFT_UP, c, r);
         ClickToMove = clickToMove;
     }
-    for (int row = 0; row < list->GetRowCount(); ++row) {
+    for (int row = 0; rows && row < list->GetRowCount(); ++row) {
         Counter *cnt = list->GetRowCounter(row);
         if (cnt && !list->IsRowSelected(row) && cnt->GetSide() == CurrentPlayer && (!kind || cnt->GetKind() == kind))
             list->SelectRow(row, 0);
@@ -243,10 +243,14 @@ std::string RandomPlayer::Favoured() {
                 hot.push_back(wxPoint(c, r));
         }
     std::string done;
-    if (!hot.empty() && Chance(60)) {
+    if (!hot.empty() && Chance(70)) {
         const wxPoint p = hot[Pick((int)hot.size())];
-        SelectOwn(p.x, p.y, 0);
-        done = "select own at " + std::to_string(p.x) + "," + std::to_string(p.y) + ", ";
+        MySit *s = map->GetSit(p.x, p.y);
+        // Combat and bombing are resolved on the target hex, with nothing
+        // selected.
+        const bool target = (s->IsTarget() || s->IsAirTarget()) && Chance(60);
+        SelectOwn(p.x, p.y, 0, !target);
+        done = (target ? "select target " : "select own at ") + std::to_string(p.x) + "," + std::to_string(p.y) + ", ";
     }
     const int id = favoured[Pick((int)favoured.size())];
     Send(id);
@@ -341,8 +345,8 @@ std::string RandomPlayer::Prepare(PlayStart start, RandomDialogHook &hook) {
             if (!own)
                 continue;
             // The nearest hex with enemy ground units, within 3 for an
-            // attack and 8 for planes.
-            const int reach = start == START_COMBAT ? 3 : 8;
+            // attack and 30 for planes.
+            const int reach = start == START_COMBAT ? 3 : 30;
             int tc = -1, tr = -1, best = reach + 1;
             for (int rr = std::max(0, r - reach); rr <= std::min(map->height - 1, r + reach); ++rr)
                 for (int cc = std::max(0, c - reach); cc <= std::min(map->width - 1, c + reach); ++cc) {

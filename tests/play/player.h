@@ -56,8 +56,9 @@ class RandomPlayer {
     // What a player does most: picks a stack, selects some of its rows and
     // moves them or gives them a command.
     std::string Manoeuvre();
-    // Selects the hex, then its rows of the side at the controls.
-    void SelectOwn(int c, int r, int kind);
+    // Selects the hex, then (with rows) its rows of the side at the
+    // controls, of the kind or (0) of any.
+    void SelectOwn(int c, int r, int kind, bool rows = true);
     std::vector<int> commands;  // the frame's command table, less three
     std::vector<int> favoured;  // the commands of the scripted start
     MyFrame *frame;

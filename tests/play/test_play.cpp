@@ -170,6 +170,8 @@ class PlayTest : public FrameTest {
         // HXM_PLAY_TRACE=1 prints every action and its dialogs.
         const bool trace = getenv("HXM_PLAY_TRACE") != nullptr;
         trail.push_back(player.Prepare(start, hook));
+        if (trace)
+            fprintf(stderr, "seed %u starts with %s\n", seed, trail.back().c_str());
         int faults = Check(seed, -1, player, trail);
         for (int i = 0; i < actions && faults < 3; ++i) {
             snprintf(crashNote, sizeof crashNote, "\nrandom game: seed %u, action %d\n", seed, i);
