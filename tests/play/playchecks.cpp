@@ -60,7 +60,16 @@ std::string RecordText(Counter *cnt) {
         return "no record for kind " + std::to_string(cnt->GetKind());
     std::ostringstream out;
     io->write(out, cnt);
-    return out.str();
+    // A text of blanks only is written as blanks turned '_' and reads back
+    // as no text, which is written as the field's placeholder ("_", "-",
+    // "???"): all of them stand for "no text".
+    std::istringstream in(out.str());
+    std::string token, record;
+    while (in >> token) {
+        const bool blanks = token.find_first_not_of('_') == std::string::npos;
+        record += (blanks || token == "-" || token == "???" ? "<no text>" : token) + " ";
+    }
+    return record;
 }
 
 }  // namespace

@@ -154,7 +154,8 @@ class PlayTest : public FrameTest {
 
     // Plays the game of the seed; every fault is reported with the seed and
     // the action, and a game stops after a few.
-    void Play(uint32_t seed, int actions) {
+    // The number of faults found.
+    int Play(uint32_t seed, int actions) {
         snprintf(crashNote, sizeof crashNote, "\nrandom game: seed %u, setting up\n", seed);
         MakeFolder();
         std::mt19937 setup = RandomPlayer::StreamFor(seed, 0xffffffffu);
@@ -162,7 +163,10 @@ class PlayTest : public FrameTest {
         hook.SetStream(&setup);
         gameRunning = true;
         MakeFrame();
-        ASSERT_EQ(1, frame->OpenScenario("kald.scn")) << "the sample scenario is in the runtime folder";
+        if (frame->OpenScenario("kald.scn") != 1) {
+            ADD_FAILURE() << "the sample scenario is in the runtime folder";
+            return 1;
+        }
         PhasingPlayer = CurrentPlayer;
         RandomPlayer player(frame, seed, folder);
         const PlayStart start = PlayStart(seed % 3);
@@ -172,6 +176,7 @@ class PlayTest : public FrameTest {
         trail.push_back(player.Prepare(start, hook));
         if (trace)
             fprintf(stderr, "seed %u starts with %s\n", seed, trail.back().c_str());
+        played = 0;
         int faults = Check(seed, -1, player, trail);
         for (int i = 0; i < actions && faults < 3; ++i) {
             snprintf(crashNote, sizeof crashNote, "\nrandom game: seed %u, action %d\n", seed, i);
@@ -192,9 +197,11 @@ class PlayTest : public FrameTest {
                 trail.pop_front();
             DeletePending();
             faults += Check(seed, i, player, trail);
+            played = i + 1;
         }
         hook.SetStream(nullptr);
         gameRunning = false;
+        return faults;
     }
 
     // The number of faults found.
@@ -233,6 +240,7 @@ class PlayTest : public FrameTest {
     }
 
     wxString runtime, folder;
+    int played = 0;  // actions of the last game
     RandomDialogHook hook;
     int oldClickToMove = 0;
 };
@@ -255,7 +263,9 @@ TEST_F(ChosenGames, KeepMapListAndFileInStep) {
     if (Options().seeds.empty())
         GTEST_SKIP() << "no --seed=, --seeds=, HXM_PLAY_SEED or HXM_PLAY_SEEDS";
     for (uint32_t seed : Options().seeds) {
-        Play(seed, Options().actions);
+        const int faults = Play(seed, Options().actions);
+        printf("seed %u: %d actions, %d faults\n", seed, played, faults);
+        fflush(stdout);
         EndGame();
         // Each game from the state of a fresh start.
         FrameTest::TearDown();
