@@ -4,6 +4,7 @@
 #include "mapview/mymap.h"
 #include "model/counter.h"
 #include "model/counterio.h"
+#include "model/hit.h"
 #include "model/replpool.h"
 #include "model/ship.h"
 #include "model/sit.h"
@@ -12,6 +13,7 @@
 #include <wx/toplevel.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <sstream>
@@ -144,6 +146,50 @@ std::string CheckUnitListRows(MyMap *map, MyUnitWindow *list) {
         return "the list of " + where + " marks " + std::to_string(selectedRows.size()) + " rows selected for " +
                std::to_string(selection.size()) + " selected counters";
     return "";
+}
+
+std::string CheckHitMarkers(MyMap *map) {
+    struct Mirror {
+        int type;
+        std::function<int(const MySit &)> value;
+        bool flag;  // a marker of a flag counts 1
+    };
+    static const Mirror mirrors[] = {
+        {HIT_RAIL, [](const MySit &s) { return s.IsRailBroken(); }, true},
+        {HIT_AIRFIELD, [](const MySit &s) { return s.GetAFHits(); }, false},
+        {HIT_PORT, [](const MySit &s) { return s.GetPortHits(); }, false},
+        {HIT_COASTAL, [](const MySit &s) { return s.GetCDHits(); }, false},
+        {HIT_HARASSMENT, [](const MySit &s) { return s.GetHarassmentHits(); }, false},
+        {HIT_AXIS_MINES, [](const MySit &s) { return s.GetAxisMines(); }, false},
+        {HIT_PORT_DESTROYED, [](const MySit &s) { return s.IsPortDestroyed(); }, true},
+        {HIT_ALLIED_MINES, [](const MySit &s) { return s.GetAlliedMines(); }, false},
+    };
+    auto check = [&](Counter *head, int c, int r) -> std::string {
+        const MySit *sit = map->GetSit(c, r);
+        for (Counter *k = head; k && sit; k = k->GetNext()) {
+            if (k->GetKind() != CNT_HIT)
+                continue;
+            auto *hit = static_cast<MyHit *>(k);
+            for (const Mirror &m : mirrors) {
+                if (m.type != hit->GetType())
+                    continue;
+                const int value = m.value(*sit);
+                const int count = m.flag && value ? 1 : value;
+                if (count != hit->GetCount())
+                    return "the marker \"" + CounterName(k) + "\" in " + HexName(c, r) + " counts " +
+                           std::to_string(hit->GetCount()) + " where the hex's value is " + std::to_string(value);
+            }
+        }
+        return "";
+    };
+    for (int r = 0; r < map->height; ++r)
+        for (int c = 0; c < map->width; ++c)
+            if (MySit *s = map->GetSit(c, r)) {
+                const std::string fault = check(s->GetStack(), c, r);
+                if (!fault.empty())
+                    return fault;
+            }
+    return map->IsOnMap(cur.x, cur.y) ? check(LineSelected, cur.x, cur.y) : "";
 }
 
 std::string CheckMovementPoints(MyMap *map) {

@@ -15,6 +15,9 @@ std::string CheckCounterPlaces(MyMap *map);
 // The unit list's rows are the selected hex's stack and the selection, the
 // selection's rows marked selected and no others.
 std::string CheckUnitListRows(MyMap *map, MyUnitWindow *list);
+// Each hit marker shows a damage or mine value of its hex (the selected
+// hex for a selected marker), with the count the value gives.
+std::string CheckHitMarkers(MyMap *map);
 // Movement points and allowances within what their kind holds.
 std::string CheckMovementPoints(MyMap *map);
 // No dialog left shown (the unit mover panel aside).

@@ -22,6 +22,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <map>
 #include <unistd.h>
 
 namespace {
@@ -177,8 +178,9 @@ class PlayTest : public FrameTest {
         if (trace)
             fprintf(stderr, "seed %u starts with %s\n", seed, trail.back().c_str());
         played = 0;
+        lastFaults.clear();
         int faults = Check(seed, -1, player, trail);
-        for (int i = 0; i < actions && faults < 3; ++i) {
+        for (int i = 0; i < actions && faults < 10; ++i) {
             snprintf(crashNote, sizeof crashNote, "\nrandom game: seed %u, action %d\n", seed, i);
             std::mt19937 rng = RandomPlayer::StreamFor(seed, (uint32_t)i);
             hook.SetStream(&rng);
@@ -214,13 +216,18 @@ class PlayTest : public FrameTest {
         } findings[] = {
             {"counter places", CheckCounterPlaces(map)},
             {"unit list", CheckUnitListRows(map, list)},
+            {"hit markers", CheckHitMarkers(map)},
             {"movement points", CheckMovementPoints(map)},
             {"dialogs", CheckNoDialogOpen(map)},
             {"save and open", player.SaveOpenFault()},
         };
         int count = 0;
         for (const Finding &f : findings) {
-            if (f.fault.empty())
+            // A fault that lasts from action to action is told once.
+            std::string &last = lastFaults[f.what];
+            const bool told = f.fault == last;
+            last = f.fault;
+            if (f.fault.empty() || told)
                 continue;
             ++count;
             std::string story;
@@ -241,6 +248,7 @@ class PlayTest : public FrameTest {
 
     wxString runtime, folder;
     int played = 0;  // actions of the last game
+    std::map<std::string, std::string> lastFaults;  // by check, of the last action
     RandomDialogHook hook;
     int oldClickToMove = 0;
 };
