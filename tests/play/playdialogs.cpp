@@ -206,6 +206,17 @@ void RandomDialogHook::FillControls(wxWindow *w) {
 int RandomDialogHook::AnswerOwnDialog(wxDialog *dlg) {
     dlg->InitDialog();
     FillControls(dlg);
+    // Dialogs that draw what they offer (the air combat's groups, the dice)
+    // take clicks on the drawing.
+    const wxSize size = dlg->GetClientSize();
+    for (int clicks = Chance(30) ? 1 + Pick(4) : 0; clicks > 0 && size.x > 0 && size.y > 0; --clicks) {
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.m_x = Pick(size.x);
+        click.m_y = Pick(size.y);
+        click.m_leftDown = true;
+        click.SetEventObject(dlg);
+        dlg->GetEventHandler()->ProcessEvent(click);
+    }
     std::vector<wxButton *> buttons;
     CollectButtons(dlg, buttons);
     std::vector<wxButton *> others, ending;
