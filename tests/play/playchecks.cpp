@@ -54,6 +54,16 @@ template <class F> void ForEachPlaced(MyMap *map, F f) {
 
 const char *const HIT_MARKER = "hit marker ";
 
+// A token of a record or a file line, with every placeholder of an empty
+// text made one.
+std::string SameTextToken(const std::string &token) {
+    // A text of blanks only is written as blanks turned '_' and reads back
+    // as no text, which is written as the field's placeholder ("_", "-",
+    // "???"): all of them stand for "no text".
+    const bool blanks = token.find_first_not_of('_') == std::string::npos;
+    return blanks || token == "-" || token == "???" ? "<no text>" : token;
+}
+
 std::string RecordText(Counter *cnt) {
     if (cnt->GetKind() == CNT_HIT)
         return HIT_MARKER + CounterName(cnt);
@@ -62,15 +72,10 @@ std::string RecordText(Counter *cnt) {
         return "no record for kind " + std::to_string(cnt->GetKind());
     std::ostringstream out;
     io->write(out, cnt);
-    // A text of blanks only is written as blanks turned '_' and reads back
-    // as no text, which is written as the field's placeholder ("_", "-",
-    // "???"): all of them stand for "no text".
     std::istringstream in(out.str());
     std::string token, record;
-    while (in >> token) {
-        const bool blanks = token.find_first_not_of('_') == std::string::npos;
-        record += (blanks || token == "-" || token == "???" ? "<no text>" : token) + " ";
-    }
+    while (in >> token)
+        record += SameTextToken(token) + " ";
     return record;
 }
 
@@ -261,6 +266,27 @@ std::string CompareDumps(const CounterDump &before, const CounterDump &after) {
                    std::to_string(y.size()) + " after)";
     }
     return "";
+}
+
+std::string CompareSavedFiles(const std::string &first, const std::string &second) {
+    std::istringstream a(first), b(second);
+    std::string lineA, lineB;
+    for (int line = 1;; ++line) {
+        const bool moreA = (bool)std::getline(a, lineA), moreB = (bool)std::getline(b, lineB);
+        if (!moreA && !moreB)
+            return "";
+        std::istringstream ta(lineA), tb(lineB);
+        std::string x, y;
+        for (int token = 1;; ++token) {
+            const bool hasX = (bool)(ta >> x), hasY = (bool)(tb >> y);
+            if (!hasX && !hasY)
+                break;
+            if (!hasX || !hasY || SameTextToken(x) != SameTextToken(y))
+                return "line " + std::to_string(line) + " token " + std::to_string(token) + ": \"" +
+                       (hasX ? x : "(end)") + "\" then \"" + (hasY ? y : "(end)") + "\"; the line was \"" +
+                       lineA.substr(0, 160) + "\"";
+        }
+    }
 }
 
 void ResyncUnitList(MyUnitWindow *list) {

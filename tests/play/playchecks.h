@@ -31,6 +31,10 @@ CounterDump DumpCounters(MyMap *map);
 // The first place where the dumps differ, with both records; "" when equal.
 std::string CompareDumps(const CounterDump &before, const CounterDump &after);
 
+// The first difference between two saved files, tokens that stand for "no
+// text" taken as equal; "" when they hold the same.
+std::string CompareSavedFiles(const std::string &first, const std::string &second);
+
 // The unit list rebuilt from the map, after a reported fault, so that the
 // game goes on being checked from a sound list.
 void ResyncUnitList(MyUnitWindow *list);

@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <memory>
 
 namespace {
@@ -59,6 +61,13 @@ int HexDistance(int c0, int r0, int c1, int r1) {
     cube(c1, r1, &x1, &z1);
     const int y0 = -x0 - z0, y1 = -x1 - z1;
     return (std::abs(x0 - x1) + std::abs(y0 - y1) + std::abs(z0 - z1)) / 2;
+}
+
+std::string PlayFileBytes(const wxString &path) {
+    std::ifstream in(path.fn_str(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 }  // namespace
@@ -207,6 +216,14 @@ std::string RandomPlayer::SaveAndOpen() {
     if (!frame->OpenScenario(path.fn_str()))
         return "save and open (open failed)";
     saveOpenFault = CompareDumps(before, DumpCounters(map));
+    // What the file holds besides the counters: the game state, the hexes'
+    // values, the pools and the losses. Saved again, it is the same file.
+    const wxString again = folder + "/play-resaved.scn";
+    if (saveOpenFault.empty() && map->SaveScenario(again.fn_str(), 0)) {
+        saveOpenFault = CompareSavedFiles(PlayFileBytes(path), PlayFileBytes(again));
+        if (!saveOpenFault.empty())
+            saveOpenFault = "saved again: " + saveOpenFault;
+    }
     return "save and open";
 }
 
