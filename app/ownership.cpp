@@ -10,6 +10,31 @@
 
 #include <algorithm>
 
+namespace {
+
+// The selected counters belong to the selected hex: its ground units hold
+// the hex while they are selected, out of its stack.
+bool SelectionHoldsHex() {
+    for (Counter *k = LineSelected; k; k = k->GetNext())
+        if (k->GetKind() == CNT_UNIT)
+            return true;
+    return false;
+}
+
+// Every hex of the rectangle but a selected hex held by its selection goes
+// to the owner; the strength a hex shows depends on its owner.
+void SetOwnerOfHexes(MyMap &map, int c0, int r0, int c1, int r1, int owner) {
+    const bool curHeld = SelectionHoldsHex();
+    for (int r = r0; r < r1; ++r)
+        for (int c = c0; c < c1; ++c)
+            if (!(curHeld && cur.x == c && cur.y == r)) {
+                map.GetSit(c, r)->SetOwner(owner);
+                map.UpdateHexStack(c, r);
+            }
+}
+
+}  // namespace
+
 void MyMap::CmChangeHexOwner() {
     if (!IsCurHexValid()) {
         ShowSelectHexFirst();
@@ -19,7 +44,8 @@ void MyMap::CmChangeHexOwner() {
     const int owner = sit->GetOwner() == SIDE_AXIS ? SIDE_ALLIED : SIDE_AXIS;
     // A hex held by ground units keeps its owner, but its markers still
     // change side.
-    sit->SetOwner(owner);
+    if (!SelectionHoldsHex())
+        sit->SetOwner(owner);
     auto toOwner = [owner](Counter *k) {
         for (; k; k = k->GetNext())
             if (k->GetKind() != CNT_UNIT && k->GetKind() != CNT_AIRUNIT && k->GetKind() != CNT_SHIP)
@@ -52,9 +78,7 @@ void MyMap::CmSetOwnerAll(int owner) {
     if (wxMessageBox("This will change ownership of ALL possible hexes!\nAre you sure??", "HXM",
                      wxYES_NO | wxICON_STOP) != wxYES)
         return;
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c)
-            GetSit(c, r)->SetOwner(owner);
+    SetOwnerOfHexes(*this, 0, 0, width, height, owner);
     Refresh(true);
 }
 
@@ -70,9 +94,7 @@ void MyMap::CmSetOwnerVisible(int owner) {
     // edges keep their owner.
     right = std::min(right, width);
     bottom = std::min(bottom, height);
-    for (int r = std::max(top, 0); r < bottom; ++r)
-        for (int c = std::max(left, 0); c < right; ++c)
-            GetSit(c, r)->SetOwner(owner);
+    SetOwnerOfHexes(*this, std::max(left, 0), std::max(top, 0), right, bottom, owner);
     Refresh(true);
 }
 

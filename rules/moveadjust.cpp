@@ -53,6 +53,10 @@ void MyMap::CmEnterOverstack() {
         u->SetOrders(0);
         modified = 1;
     }
+    // A unit in overstack adds no strength to its stack: the hex shows its
+    // strength anew.
+    if (IsCurHexValid())
+        PaintCurHex();
     if (unitWindow)
         unitWindow->RefreshList();
 }
@@ -76,6 +80,8 @@ void MyMap::CmLeaveOverstack() {
         u->SetMP(u->GetMP() - LEAVE_OVERSTACK_MP);
         modified = 1;
     }
+    if (IsCurHexValid())
+        PaintCurHex();
     if (unitWindow)
         unitWindow->RefreshList();
 }

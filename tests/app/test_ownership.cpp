@@ -13,6 +13,7 @@
 #include "model/sit.h"
 #include "model/unit.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -158,6 +159,37 @@ TEST_F(OwnershipTest, VisibleHexesLeaveThePartlyShownEdgeAlone) {
     ResizeMap(2, 2);
     map->CmSetOwnerVisible(SIDE_NEUTRAL);
     EXPECT_EQ(SIDE_NEUTRAL, map->GetSit(1, 1)->GetOwner());
+}
+
+// The selected ground units hold the selected hex although they are out of
+// its stack: no ownership command takes it, and the others still work.
+TEST_F(OwnershipTest, SelectedGroundUnitsHoldTheSelectedHex) {
+    map->SetZoom(1.0f);
+    map->SetMapScrollbars(0, 0);
+    map->SetClientSize(200, 200);
+    const struct {
+        const char *name;
+        std::function<void()> run;
+        int otherOwner;  // of hex (0, 0) afterwards
+    } cases[] = {
+        {"Change Hex Owner", [this] { map->CmChangeHexOwner(); }, SIDE_ALLIED},
+        {"All to Axis",
+         [this] {
+             wxTEST_DIALOG(map->CmSetOwnerAll(SIDE_AXIS),
+                           ExpectMessage("This will change ownership of ALL possible hexes!\nAre you sure??", "HXM",
+                                         wxYES_NO, wxID_YES));
+         },
+         SIDE_AXIS},
+        {"Visible to Axis", [this] { map->CmSetOwnerVisible(SIDE_AXIS); }, SIDE_AXIS},
+    };
+    Select(new MyUnit(), SIDE_ALLIED);
+    for (const auto &c : cases) {
+        Sit()->SetOwner(SIDE_ALLIED);
+        map->GetSit(0, 0)->SetOwner(SIDE_ALLIED);
+        c.run();
+        EXPECT_EQ(SIDE_ALLIED, Sit()->GetOwner()) << c.name;
+        EXPECT_EQ(c.otherOwner, map->GetSit(0, 0)->GetOwner()) << c.name;
+    }
 }
 
 TEST_F(OwnershipTest, RestoreAirfieldCapacityGivesOneBack) {
