@@ -1,8 +1,10 @@
 #include "common/layoutcheck.h"
 
 #include <wx/combobox.h>
+#include <wx/control.h>
 #include <wx/choice.h>
 #include <wx/listbox.h>
+#include <wx/listctrl.h>
 #include <wx/statbox.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -12,6 +14,9 @@
 namespace {
 
 const int StaticBoxHeadingInset = 10;
+// What GTK adds to a shown entry's measure for the cursor (measured on
+// wxGTK 3.2 under Xvfb: 25 px of frame shown, 17 px before).
+const int EntryCursorRoom = 8;
 
 std::string Describe(wxWindow *w) {
     wxString text = w->GetLabel();
@@ -22,6 +27,26 @@ std::string Describe(wxWindow *w) {
     if (!text.empty())
         out += " \"" + std::string(text.utf8_str()) + "\"";
     return out;
+}
+
+// What the list draws round a cell's text; a longer text is cut short
+// with "...".
+const int ListCellMargin = 8;
+
+// The cells of a report list whose text its column cuts.
+void CheckColumns(wxListCtrl *list, std::vector<std::string> &faults) {
+    if (!list->InReportView())
+        return;
+    for (int col = 0; col < list->GetColumnCount(); ++col) {
+        const int width = list->GetColumnWidth(col);
+        for (long row = 0; row < list->GetItemCount(); ++row) {
+            const wxString text = list->GetItemText(row, col);
+            const int need = list->GetTextExtent(text).x + ListCellMargin;
+            if (need > width)
+                faults.push_back(Describe(list) + ": column " + std::to_string(col) + " (" + std::to_string(width) +
+                                 " wide) cuts \"" + std::string(text.utf8_str()) + "\", " + std::to_string(need));
+        }
+    }
 }
 
 bool Judged(wxWindow *w) { return w->IsShown() && !w->IsTopLevel(); }
@@ -45,6 +70,10 @@ void Check(wxWindow *parent, std::vector<std::string> &faults) {
         int needW = best.x;
         if (dynamic_cast<wxTextCtrl *>(c) && !(c->GetWindowStyle() & wxTE_MULTILINE))
             needW = NeededTextWidth(c);  // a field's best width is a default, not its text
+        if (dynamic_cast<wxComboBox *>(c))
+            needW = std::max(needW, NeededTextWidth(c));  // its list's entries, or a longer typed text
+        if (auto *list = dynamic_cast<wxListCtrl *>(c))
+            CheckColumns(list, faults);
         if (auto *box = dynamic_cast<wxStaticBox *>(c))
             // GTK draws the heading over the frame's top line, inset from both corners.
             needW = std::max(needW, box->GetTextExtent(box->GetLabelText()).x + 2 * StaticBoxHeadingInset);
@@ -66,19 +95,37 @@ void Check(wxWindow *parent, std::vector<std::string> &faults) {
             if (a->GetRect().Intersects(b->GetRect()))
                 faults.push_back(Describe(a) + " overlaps " + Describe(b));
         }
+    // A control's own parts (the header and rows of a list, say) are the
+    // control's to arrange; only windows that group controls are looked in.
     for (wxWindow *c : shown)
-        Check(c, faults);
+        if (!dynamic_cast<wxControl *>(c) || dynamic_cast<wxStaticBox *>(c))
+            Check(c, faults);
 }
 
 }  // namespace
 
 int NeededTextWidth(wxWindow *control) {
-    auto *field = dynamic_cast<wxTextCtrl *>(control);
-    if (!field)
+    wxControl *entry = nullptr;
+    wxString value;
+    if (auto *field = dynamic_cast<wxTextCtrl *>(control)) {
+        entry = field;
+        value = field->GetValue();
+    } else if (auto *combo = dynamic_cast<wxComboBox *>(control)) {
+        entry = combo;
+        value = combo->GetValue();
+    } else {
         return control->GetBestSize().x;
-    const int text = field->GetTextExtent(field->GetValue()).x;
+    }
+    const int text = control->GetTextExtent(value).x;
     // GTK's frame of an entry: the size it asks for a text of no width.
-    return field->GetSizeFromTextSize(text).x;
+    int width = entry->GetSizeFromTextSize(text).x;
+    // Once the entry is on screen GTK measures it with room for the cursor
+    // beyond the text as well. The text shows whole without that room: a
+    // field fitted to its text before the dialog opens is that much
+    // narrower, and the screenshot shows every character.
+    if (control->IsShownOnScreen())
+        width -= EntryCursorRoom;
+    return width;
 }
 
 std::vector<std::string> LayoutFaults(wxWindow *top) {

@@ -15,6 +15,6 @@
 std::vector<std::string> LayoutFaults(wxWindow *top);
 
 // The width a control needs to show its present text whole: the text's
-// extent plus the control's own frame (for a text field, what GTK adds
-// around the text). 0 for controls whose text the best size already covers.
+// extent plus the control's own frame (for a text field or a combo box,
+// what GTK adds around the text). Other controls: their best width.
 int NeededTextWidth(wxWindow *control);
