@@ -24,7 +24,9 @@ namespace {
 
 // The widths the columns had for the other toolkit's font: the least they
 // get.
-const int RULE_COLUMN_WIDTH = 315, VALUE_COLUMN_WIDTH = 195, RULE_LIST_WIDTH = 510;
+const int RULE_COLUMN_WIDTH = 315, VALUE_COLUMN_WIDTH = 195;
+// The rule list's size then: the least it gets, the columns may widen it.
+const int RULE_LIST_WIDTH = 510, RULE_LIST_HEIGHT = 430;
 // Room a list cell leaves round its text.
 const int RULE_CELL_MARGIN = 12;
 
@@ -58,7 +60,7 @@ RuleEditor::RuleEditor(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Rule Edit
         categoryList->InsertItem(page, RulePageNames[page], page);
     lists->Add(categoryList, 0, wxALL, 5);
 
-    ruleList = new wxListCtrl(this, ID_RULE_LIST, wxDefaultPosition, wxSize(RULE_LIST_WIDTH, 430),
+    ruleList = new wxListCtrl(this, ID_RULE_LIST, wxDefaultPosition, wxSize(RULE_LIST_WIDTH, RULE_LIST_HEIGHT),
                               wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     ruleList->AppendColumn("Rule", wxLIST_FORMAT_LEFT, RULE_COLUMN_WIDTH);
     ruleList->AppendColumn("Value", wxLIST_FORMAT_LEFT, VALUE_COLUMN_WIDTH);
@@ -169,7 +171,8 @@ void RuleEditor::FitColumns() {
     // vertical scroll bar.
     const int frame = ruleList->GetSize().x - ruleList->GetClientSize().x;
     const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, ruleList);
-    ruleList->SetMinSize(wxSize(std::max(ruleWidth + valueWidth + frame + scrollBar, RULE_LIST_WIDTH), -1));
+    const int listWidth = std::max(ruleWidth + valueWidth + frame + scrollBar, RULE_LIST_WIDTH);
+    ruleList->SetMinSize(wxSize(listWidth, RULE_LIST_HEIGHT));
     RefitDialog(this);
 }
 
