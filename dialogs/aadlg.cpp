@@ -25,7 +25,7 @@ namespace {
 
 const int LABEL_GAP = 25;
 // The description's frame is at least this wide.
-const int DESCRIPTION_WIDTH = 380;
+const int AA_DESCRIPTION_WIDTH = 380;
 
 // A number field as wide as the widest number it takes.
 wxTextCtrl *SmallField(wxWindow *parent, int id, const char *widest) {
@@ -43,7 +43,7 @@ AADlg::AADlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Fire AA") {
 
     auto *descriptionFrame = new wxStaticBoxSizer(wxVERTICAL, in, "");
     description = new wxStaticText(descriptionFrame->GetStaticBox(), ID_AA_DESCRIPTION, "");
-    description->SetMinSize(wxSize(DESCRIPTION_WIDTH, -1));
+    description->SetMinSize(wxSize(AA_DESCRIPTION_WIDTH, -1));
     descriptionFrame->Add(description, 0, wxALL, BORDER);
     frame->Add(descriptionFrame, 0, wxALL, BORDER);
 
@@ -100,7 +100,7 @@ void AADlg::OnInitDialog(wxInitDialogEvent &) {
     description->SetLabelText(RecordText(AADlgData.targetDescription));
     // A plane's long description widens the dialog: it is shown whole, as
     // it was given.
-    description->SetMinSize(wxSize(std::max(DESCRIPTION_WIDTH, description->GetBestSize().x), -1));
+    description->SetMinSize(wxSize(std::max(AA_DESCRIPTION_WIDTH, description->GetBestSize().x), -1));
     RefitDialog(this);
     (AAManualDieRoll == 1 ? manualButton : computerButton)->SetValue(true);
     UpdateDieFields();

@@ -26,7 +26,7 @@ namespace {
 int R(int v) { return roundtomultiple(v, AIR_CELL); }
 
 // The room between the two buttons and round them.
-const int BUTTON_GAP = 4;
+const int AIR_BUTTON_GAP = 4;
 
 // Cells a column of the area holds; 0 for an area too low for one.
 int rows_of(const AirArea &a) { return a.height >= AIR_CELL ? a.height / AIR_CELL : 0; }
@@ -104,12 +104,12 @@ void AirCombatDlg::CalcLayout() {
     int buttonsTop = h;
     if (ok && cancel) {
         const wxSize okSize = ok->GetBestSize(), cancelSize = cancel->GetBestSize();
-        buttonsTop = h - std::max(okSize.y, cancelSize.y) - BUTTON_GAP;
-        ok->SetSize(w / 2 - BUTTON_GAP - okSize.x, buttonsTop, okSize.x, okSize.y);
-        cancel->SetSize(w / 2 + BUTTON_GAP, buttonsTop, cancelSize.x, cancelSize.y);
+        buttonsTop = h - std::max(okSize.y, cancelSize.y) - AIR_BUTTON_GAP;
+        ok->SetSize(w / 2 - AIR_BUTTON_GAP - okSize.x, buttonsTop, okSize.x, okSize.y);
+        cancel->SetSize(w / 2 + AIR_BUTTON_GAP, buttonsTop, cancelSize.x, cancelSize.y);
     }
     if (wxWindow *text = FindWindow(ID_AIR_COMBAT_TEXT))
-        text->Move(20, buttonsTop - text->GetBestSize().y - BUTTON_GAP);
+        text->Move(20, buttonsTop - text->GetBestSize().y - AIR_BUTTON_GAP);
 }
 
 int AirCombatDlg::HitMissionPlane(int x, int y) const { return hit_cell(missionArea, missionCount, false, x, y); }

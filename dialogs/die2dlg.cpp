@@ -35,8 +35,9 @@ int read_die(const wxTextCtrl *field) {
 
 int clamp_die(int d) { return d < 1 ? 1 : d > 6 ? 6 : d; }
 
-// The description field is at least this wide, and as wide as its text.
-const char *const ShortestDescriptionRoom = "Bomb with 6 pts, +0 die mod. Needs 8 to hit.";
+// The description field is at least as wide as this text, and as wide as
+// its own.
+const char *const Die2DescriptionRoom = "Bomb with 6 pts, +0 die mod. Needs 8 to hit.";
 
 }  // namespace
 
@@ -49,7 +50,7 @@ Die2Dlg::Die2Dlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Roll two dies")
               wxALL, BORDER);
     descriptionField =
         new wxTextCtrl(in, ID_DIE2_DESCRIPTION, "Description", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
-    FitFieldTo(descriptionField, ShortestDescriptionRoom);
+    FitFieldTo(descriptionField, Die2DescriptionRoom);
     grid->Add(descriptionField, 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
     grid->Add(new wxStaticText(in, wxID_ANY, ""), 0, wxALL, BORDER);
     auto *dice = new wxFlexGridSizer(2);

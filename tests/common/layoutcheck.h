@@ -11,7 +11,9 @@
 
 // One fault a line: the control (class, id and label or value) and what is
 // wrong with it. Empty when the window is laid out cleanly. Hidden controls
-// (and everything inside a hidden window) are not judged.
+// (and everything inside a hidden window) are not judged, nor the parts a
+// control is made of; a report list's columns are judged by their cells'
+// texts.
 std::vector<std::string> LayoutFaults(wxWindow *top);
 
 // The width a control needs to show its present text whole: the text's
