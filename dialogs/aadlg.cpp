@@ -10,6 +10,8 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
+
 AADlgDataRecord AADlgData;
 int AAManualDieRoll = 0;
 
@@ -22,9 +24,14 @@ wxEND_EVENT_TABLE()
 namespace {
 
 const int LABEL_GAP = 25;
+// The description's frame is at least this wide.
+const int AA_DESCRIPTION_WIDTH = 380;
 
-wxTextCtrl *SmallField(wxWindow *parent, int id) {
-    return new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(30, -1));
+// A number field as wide as the widest number it takes.
+wxTextCtrl *SmallField(wxWindow *parent, int id, const char *widest) {
+    auto *field = new wxTextCtrl(parent, id, "");
+    FitFieldTo(field, widest);
+    return field;
 }
 
 }  // namespace
@@ -35,14 +42,14 @@ AADlg::AADlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Fire AA") {
     wxWindow *in = frame->GetStaticBox();
 
     auto *descriptionFrame = new wxStaticBoxSizer(wxVERTICAL, in, "");
-    description = new wxStaticText(descriptionFrame->GetStaticBox(), ID_AA_DESCRIPTION, "", wxDefaultPosition,
-                                   wxSize(380, 30), wxST_NO_AUTORESIZE);
+    description = new wxStaticText(descriptionFrame->GetStaticBox(), ID_AA_DESCRIPTION, "");
+    description->SetMinSize(wxSize(AA_DESCRIPTION_WIDTH, -1));
     descriptionFrame->Add(description, 0, wxALL, BORDER);
     frame->Add(descriptionFrame, 0, wxALL, BORDER);
 
     auto *strengthRow = new wxBoxSizer(wxHORIZONTAL);
-    strengthField = SmallField(in, ID_AA_STRENGTH);
-    modifierField = SmallField(in, ID_AA_DIE_MODIFIER);
+    strengthField = SmallField(in, ID_AA_STRENGTH, "255");
+    modifierField = SmallField(in, ID_AA_DIE_MODIFIER, "-10");
     strengthRow->Add(new wxStaticText(in, wxID_ANY, " "), 0, wxALL, BORDER);
     strengthRow->Add(new wxStaticText(in, wxID_ANY, "AA strength"), 0,
                      wxLEFT | wxALIGN_CENTRE_VERTICAL, LABEL_GAP);
@@ -62,9 +69,9 @@ AADlg::AADlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Fire AA") {
     choice->Add(manualButton, 0, wxALL, BORDER);
     auto *dice = new wxFlexGridSizer(2);
     firstLabel = new wxStaticText(in, ID_AA_FIRST_LABEL, "1st die roll");
-    firstDieField = SmallField(in, ID_AA_FIRST_DIE);
+    firstDieField = SmallField(in, ID_AA_FIRST_DIE, "6");
     secondLabel = new wxStaticText(in, ID_AA_SECOND_LABEL, "2nd die roll");
-    secondDieField = SmallField(in, ID_AA_SECOND_DIE);
+    secondDieField = SmallField(in, ID_AA_SECOND_DIE, "6");
     dice->Add(firstLabel, 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
     dice->Add(firstDieField, 0, wxALL, BORDER);
     dice->Add(secondLabel, 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
@@ -91,6 +98,10 @@ void AADlg::OnInitDialog(wxInitDialogEvent &) {
     secondDieField->SetValue(RecordText(AADlgData.secondDie));
     modifierField->SetValue(RecordText(AADlgData.dieModifier));
     description->SetLabelText(RecordText(AADlgData.targetDescription));
+    // A plane's long description widens the dialog: it is shown whole, as
+    // it was given.
+    description->SetMinSize(wxSize(std::max(AA_DESCRIPTION_WIDTH, description->GetBestSize().x), -1));
+    RefitDialog(this);
     (AAManualDieRoll == 1 ? manualButton : computerButton)->SetValue(true);
     UpdateDieFields();
     DialogActive = 1;

@@ -10,6 +10,8 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 
+#include <algorithm>
+
 wxBEGIN_EVENT_TABLE(AirCombatDlg, wxDialog)
     EVT_INIT_DIALOG(AirCombatDlg::OnInitDialog)
     EVT_SIZE(AirCombatDlg::OnSize)
@@ -22,6 +24,9 @@ wxEND_EVENT_TABLE()
 namespace {
 
 int R(int v) { return roundtomultiple(v, AIR_CELL); }
+
+// The room between the two buttons and round them.
+const int AIR_BUTTON_GAP = 4;
 
 // Cells a column of the area holds; 0 for an area too low for one.
 int rows_of(const AirArea &a) { return a.height >= AIR_CELL ? a.height / AIR_CELL : 0; }
@@ -92,12 +97,19 @@ void AirCombatDlg::CalcLayout() {
     escortArea = missionArea;
     escortArea.y = missionArea.y + missionArea.height + 30;
     interceptorArea.height = 2 * missionArea.height + 30;
+    // The buttons side by side at the bottom, centred, by their own size
+    // (GTK's buttons are taller than the cell rows leave below the areas);
+    // the message line above them.
+    wxWindow *ok = FindWindow(ID_AIR_COMBAT_OK), *cancel = FindWindow(ID_AIR_COMBAT_CANCEL);
+    int buttonsTop = h;
+    if (ok && cancel) {
+        const wxSize okSize = ok->GetBestSize(), cancelSize = cancel->GetBestSize();
+        buttonsTop = h - std::max(okSize.y, cancelSize.y) - AIR_BUTTON_GAP;
+        ok->SetSize(w / 2 - AIR_BUTTON_GAP - okSize.x, buttonsTop, okSize.x, okSize.y);
+        cancel->SetSize(w / 2 + AIR_BUTTON_GAP, buttonsTop, cancelSize.x, cancelSize.y);
+    }
     if (wxWindow *text = FindWindow(ID_AIR_COMBAT_TEXT))
-        text->Move(20, h - 50);
-    if (wxWindow *ok = FindWindow(ID_AIR_COMBAT_OK))
-        ok->Move(w / 2 - 80, h - 30);
-    if (wxWindow *cancel = FindWindow(ID_AIR_COMBAT_CANCEL))
-        cancel->Move(w / 2 + 10, h - 30);
+        text->Move(20, buttonsTop - text->GetBestSize().y - AIR_BUTTON_GAP);
 }
 
 int AirCombatDlg::HitMissionPlane(int x, int y) const { return hit_cell(missionArea, missionCount, false, x, y); }

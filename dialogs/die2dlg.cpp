@@ -35,6 +35,10 @@ int read_die(const wxTextCtrl *field) {
 
 int clamp_die(int d) { return d < 1 ? 1 : d > 6 ? 6 : d; }
 
+// The description field is at least as wide as this text, and as wide as
+// its own.
+const char *const Die2DescriptionRoom = "Bomb with 6 pts, +0 die mod. Needs 8 to hit.";
+
 }  // namespace
 
 Die2Dlg::Die2Dlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Roll two dies") {
@@ -45,13 +49,16 @@ Die2Dlg::Die2Dlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Roll two dies")
     grid->Add(new wxStaticBitmap(in, wxID_ANY, wxBitmap(twodice_xpm), wxDefaultPosition, wxSize(32, 32)), 0,
               wxALL, BORDER);
     descriptionField =
-        new wxTextCtrl(in, ID_DIE2_DESCRIPTION, "Description", wxDefaultPosition, wxSize(240, -1), wxTE_READONLY);
+        new wxTextCtrl(in, ID_DIE2_DESCRIPTION, "Description", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    FitFieldTo(descriptionField, Die2DescriptionRoom);
     grid->Add(descriptionField, 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
     grid->Add(new wxStaticText(in, wxID_ANY, ""), 0, wxALL, BORDER);
     auto *dice = new wxFlexGridSizer(2);
-    firstField = new wxTextCtrl(in, ID_DIE2_FIRST, "", wxDefaultPosition, wxSize(30, -1));
+    firstField = new wxTextCtrl(in, ID_DIE2_FIRST, "");
     secondLabel = new wxStaticText(in, ID_DIE2_SECOND_LABEL, "Second dieroll:");
-    secondField = new wxTextCtrl(in, ID_DIE2_SECOND, "", wxDefaultPosition, wxSize(30, -1));
+    secondField = new wxTextCtrl(in, ID_DIE2_SECOND, "");
+    FitFieldTo(firstField, "6");
+    FitFieldTo(secondField, "6");
     dice->Add(new wxStaticText(in, wxID_ANY, "First dieroll:"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
     dice->Add(firstField, 0, wxALL, BORDER);
     dice->Add(secondLabel, 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
@@ -81,6 +88,9 @@ void Die2Dlg::OnInitDialog(wxInitDialogEvent &) {
     firstField->SetValue("");
     secondField->SetValue("");
     descriptionField->SetValue(wxString(description, wxConvISO8859_1));
+    // The field grows with a longer description, so that it shows whole.
+    WidenFieldFor(descriptionField, descriptionField->GetValue());
+    RefitDialog(this);
     secondField->Enable(dieCount != 1);
     secondLabel->Enable(dieCount != 1);
     DialogActive = 1;

@@ -46,12 +46,27 @@ wxStaticBitmap *Picture(wxWindow *parent, const char *const *xpm) {
     return new wxStaticBitmap(parent, wxID_ANY, wxBitmap(xpm), wxDefaultPosition, wxSize(20, 20));
 }
 
-wxTextCtrl *NumberField(wxWindow *parent, int id, int width = 40) {
-    return new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(width, -1));
+// The widest texts the fields show: a side's three strengths add up to a
+// total of four digits before the point; the odds at their longest read
+// like "0.33:1".
+const char *const WidestStrength = "999.99";
+const char *const WidestTotal = "9999.99";
+const char *const WidestOdds = "0.00:1";
+const char *const WidestModifier = "-10";
+const char *const WidestDie = "6";
+// Results as long as the longest the table names: the lines grow to show a
+// longer one.
+const char *const WidestResult = "6  DXM";
+
+wxTextCtrl *NumberField(wxWindow *parent, int id, const char *widest = WidestStrength) {
+    auto *field = new wxTextCtrl(parent, id, "");
+    FitFieldTo(field, widest);
+    return field;
 }
 
-wxTextCtrl *ShownField(wxWindow *parent, int id) {
-    auto *field = new wxTextCtrl(parent, id, "", wxDefaultPosition, wxSize(40, -1), wxTE_READONLY);
+wxTextCtrl *ShownField(wxWindow *parent, int id, const char *widest) {
+    auto *field = new wxTextCtrl(parent, id, "", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
+    FitFieldTo(field, widest);
     field->SetBackgroundColour(wxColour(0xC0, 0xC0, 0xC0));
     return field;
 }
@@ -103,25 +118,26 @@ DieDlg::DieDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Resolve Combat") 
                    "Defensive air support", NumberField(in, ID_DEFENSIVE_AIR_SUPPORT));
     AddStrengthRow(in, grid, artillery_xpm, "Other support", NumberField(in, ID_OTHER_SUPPORT),
                    "Other defensive support", NumberField(in, ID_OTHER_DEFENSIVE_SUPPORT));
-    attackTotal = ShownField(in, ID_ATTACK_TOTAL);
-    defenceTotal = ShownField(in, ID_DEFENCE_TOTAL);
+    attackTotal = ShownField(in, ID_ATTACK_TOTAL, WidestTotal);
+    defenceTotal = ShownField(in, ID_DEFENCE_TOTAL, WidestTotal);
     AddStrengthRow(in, grid, nullptr, "Total", attackTotal, "Total", defenceTotal);
     frame->Add(grid, 0, wxALL, 0);
 
     auto *oddsRow = new wxBoxSizer(wxHORIZONTAL);
     oddsRow->Add(Picture(in, gun_xpm), 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
     auto *oddsGrid = new wxFlexGridSizer(2);
-    oddsField = ShownField(in, ID_ODDS);
-    modifierField = NumberField(in, ID_DIE_MODIFIER);
+    oddsField = ShownField(in, ID_ODDS, WidestOdds);
+    modifierField = NumberField(in, ID_DIE_MODIFIER, WidestModifier);
     oddsGrid->Add(new wxStaticText(in, wxID_ANY, "Odds"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
     oddsGrid->Add(oddsField, 0, wxALL, BORDER);
     oddsGrid->Add(new wxStaticText(in, wxID_ANY, "Die modifier"), 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
     oddsGrid->Add(modifierField, 0, wxALL, BORDER);
     oddsRow->Add(oddsGrid, 0, wxALL, 0);
-    auto *results = new wxStaticBoxSizer(wxVERTICAL, in, "Results");
+    auto *results = HeadedBox(in, wxVERTICAL, "Results");
     static const char *const initial[6] = {"1 DR", "2 DR", "3 HX", "4 AS", "5 DH", "6 DE"};
     for (int k = 0; k < 6; ++k) {
         resultLines[k] = new wxStaticText(results->GetStaticBox(), ID_RESULT_FIRST + k, initial[k]);
+        resultLines[k]->SetMinSize(wxSize(resultLines[k]->GetTextExtent(WidestResult).x, -1));
         results->Add(resultLines[k], 0, wxLEFT | wxRIGHT, BORDER);
     }
     oddsRow->Add(results, 0, wxALL, BORDER);
@@ -137,7 +153,7 @@ DieDlg::DieDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Resolve Combat") 
     dieColumn->Add(manualButton, 0, wxALL, BORDER);
     auto *dieLine = new wxBoxSizer(wxHORIZONTAL);
     dieLabel = new wxStaticText(in, ID_DIE_ROLL_LABEL, "Die roll:");
-    dieField = NumberField(in, ID_DIE_ROLL, 30);
+    dieField = NumberField(in, ID_DIE_ROLL, WidestDie);
     dieLine->Add(dieLabel, 0, wxALL | wxALIGN_CENTRE_VERTICAL, BORDER);
     dieLine->Add(dieField, 0, wxALL, BORDER);
     dieColumn->Add(dieLine, 0, wxALL, 0);
@@ -201,10 +217,19 @@ void DieDlg::Recalculate() {
         odds = DIE_DLG_MAX_ODDS;
     oddsField->ChangeValue(OddsText(odds));
     dieModifier = RecordNumber(modifierField->GetValue());
-    for (int k = 0; k < 6; ++k)
+    bool grown = false;
+    for (int k = 0; k < 6; ++k) {
         resultLines[k]->SetLabel(wxString(
             StrPrintf("%d  %s", k + 1, result2name(odds2result(odds, modifieddie(k + 1, dieModifier)))).c_str(),
             wxConvISO8859_1));
+        if (resultLines[k]->GetBestSize().x > resultLines[k]->GetMinSize().x) {
+            resultLines[k]->SetMinSize(resultLines[k]->GetBestSize());
+            grown = true;
+        }
+    }
+    // A table of the scenario's own may name a result longer than ours.
+    if (grown)
+        RefitDialog(this);
 }
 
 bool DieDlg::HasBadStrength() const {

@@ -1,6 +1,9 @@
 #include "dialogs/dlgfields.h"
 
+#include "dialogs/dlgprotocol.h"
+
 #include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
@@ -34,15 +37,9 @@ void FitFieldTo(wxTextCtrl *field, const char *longest) {
         if (!event.IsShown())
             return;
         SetFieldWidthFor(field, text);
-        RefitDialog(top);
+        if (auto *dlg = dynamic_cast<wxDialog *>(top))
+            RefitDialog(dlg, false);
     });
-}
-
-void RefitDialog(wxWindow *dlg) {
-    if (wxSizer *top = dlg->GetSizer()) {
-        top->SetSizeHints(dlg);
-        dlg->Layout();
-    }
 }
 
 void AddGridLabel(wxWindow *parent, wxSizer *grid, const char *label, int border) {

@@ -19,11 +19,6 @@ const int BORDER = 5;
 // fitted again when the dialog is shown, when GTK knows the entry's frame.
 void FitFieldTo(wxTextCtrl *field, const char *longest);
 
-// Fits the dialog again to its sizer, for an init handler that has filled
-// lists and fields after the dialog was first fitted empty: their best
-// sizes come from the texts they hold now.
-void RefitDialog(wxWindow *dlg);
-
 // A label in the grid's first column.
 void AddGridLabel(wxWindow *parent, wxSizer *grid, const char *label, int border);
 // The label and, beside it, an empty text field of the width.

@@ -4,6 +4,8 @@
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/textctrl.h>
 
 #include <climits>
 #include <cstdlib>
@@ -83,11 +85,40 @@ void AddButtonRow(wxWindow *dlg, wxSizer *top, const char *okLabel, const char *
     top->Add(row, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
 }
 
+wxStaticBoxSizer *HeadedBox(wxWindow *parent, int orient, const char *heading) {
+    // The inset of the heading from each corner of the frame.
+    const int inset = 10;
+    auto *box = new wxStaticBoxSizer(orient, parent, heading);
+    const int width = box->GetStaticBox()->GetTextExtent(box->GetStaticBox()->GetLabelText()).x;
+    if (width > 0)
+        box->SetMinSize(width + 2 * inset, -1);
+    return box;
+}
+
 void FinishDialogLayout(wxDialog *dlg, wxSizer *top, bool centre) {
     dlg->SetAutoLayout(true);
     dlg->SetSizer(top);
     top->Fit(dlg);
     top->SetSizeHints(dlg);
+    if (centre)
+        dlg->Centre(wxBOTH);
+}
+
+void WidenFieldFor(wxTextCtrl *field, const wxString &text) {
+    const int width = field->GetSizeFromTextSize(field->GetTextExtent(text).x).x;
+    if (width > field->GetMinSize().x)
+        field->SetMinSize(wxSize(width, -1));
+}
+
+void RefitDialog(wxDialog *dlg, bool centre) {
+    wxSizer *top = dlg->GetSizer();
+    if (!top)
+        return;
+    // The minimum first: a dialog that must grow may not be held at the
+    // smaller minimum of its first layout.
+    dlg->SetMinSize(wxDefaultSize);
+    top->SetSizeHints(dlg);
+    dlg->Layout();
     if (centre)
         dlg->Centre(wxBOTH);
 }

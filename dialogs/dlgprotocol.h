@@ -17,6 +17,8 @@
 
 class wxDialog;
 class wxSizer;
+class wxStaticBoxSizer;
+class wxTextCtrl;
 class wxWindow;
 
 // ---- record fields ----
@@ -59,6 +61,17 @@ int FindChoiceIndex(const wxString &chosen, int count, const std::function<const
 // the dialog with its id through the toolkit's standard handling
 // (wxID_OK / wxID_CANCEL); none is made the default button.
 void AddButtonRow(wxWindow *dlg, wxSizer *top, const char *okLabel = "OK", const char *cancelLabel = "Cancel");
+// A framed group with a heading, never narrower than the heading: GTK draws
+// the heading over the frame's top line, inset from both corners, and a box
+// sized by its contents alone cuts a heading wider than they are.
+wxStaticBoxSizer *HeadedBox(wxWindow *parent, int orient, const char *heading);
 // Attaches the top sizer, fits the dialog to it, makes that its minimum size
 // and, unless told otherwise, centres it.
 void FinishDialogLayout(wxDialog *dlg, wxSizer *top, bool centre = true);
+// Widens a text field's minimum so that it shows the text whole; never
+// narrows it. For a field whose text is known only when the dialog opens.
+void WidenFieldFor(wxTextCtrl *field, const wxString &text);
+// Fits the dialog anew after its init handler gave a control a text of
+// another size than the one it was built with (a description, the rows of
+// a list), and centres it again when told.
+void RefitDialog(wxDialog *dlg, bool centre = true);

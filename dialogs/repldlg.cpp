@@ -10,6 +10,7 @@
 #include <wx/dcclient.h>
 #include <wx/msgdlg.h>
 #include <wx/scrolbar.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ const int PICTURE_W = 28, PICTURE_H = 27;
 // Shown rows end where the next picture would no longer fit the grid.
 const int GRID_BOTTOM = REPL_TOP + REPL_PITCH * REPL_ROWS_SHOWN;
 const int GRID_RIGHT = REPL_LEFT + REPL_PITCH * REPL_COLUMNS;
+// The picked unit's text's indent, and the scroll bar's length.
+const int REPL_INFO_LEFT = 10, REPL_SCROLL_HEIGHT = 360;
 
 int PoolCount(int air) {
     const CounterPool *pool = CurrentReplPool(air);
@@ -62,18 +65,40 @@ wxBEGIN_EVENT_TABLE(ReplDlg, wxDialog)
 wxEND_EVENT_TABLE()
 
 ReplDlg::ReplDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Replacement Pool") {
-    info = new wxStaticText(this, ID_REPL_INFO, "", wxPoint(10, 340));
-    scroll = new wxScrollBar(this, ID_REPL_SCROLL, wxPoint(360, 1), wxSize(-1, 360), wxSB_VERTICAL);
-    // Buttons keep their place; GTK may make them wider for its text.
-    new wxButton(this, ID_REPL_REBUILD, "Rebuild Unit", wxPoint(10, 370), wxSize(80, -1));
-    new wxButton(this, ID_REPL_DELETE, "Delete Unit", wxPoint(100, 370), wxSize(80, -1));
-    new wxButton(this, ID_REPL_ADD, "Add Unit...", wxPoint(190, 370), wxSize(80, -1));
-    new wxButton(this, wxID_CANCEL, "Close", wxPoint(280, 370), wxSize(80, -1));
-    SetSize(380, 430);
+    // The grid is painted from the window's top left corner, where clicks
+    // pick from it: a space no control covers, with the scroll bar beside
+    // it, the picked unit's text below and the buttons at the bottom, each
+    // as wide as its label.
+    info = new wxStaticText(this, ID_REPL_INFO, "");
+    scroll = new wxScrollBar(this, ID_REPL_SCROLL, wxDefaultPosition, wxSize(-1, REPL_SCROLL_HEIGHT), wxSB_VERTICAL);
+    auto *top = new wxBoxSizer(wxVERTICAL);
+    auto *upper = new wxBoxSizer(wxHORIZONTAL);
+    upper->Add(REPL_INFO_LEFT + REPL_GRID_WIDTH, REPL_SCROLL_HEIGHT);
+    upper->Add(scroll, 0, wxTOP, 1);
+    top->Add(upper, 0);
+    top->Add(info, 0, wxLEFT | wxRIGHT | wxEXPAND, REPL_INFO_LEFT);
+    auto *buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, ID_REPL_REBUILD, "Rebuild Unit"), 0, wxALL, 5);
+    buttons->Add(new wxButton(this, ID_REPL_DELETE, "Delete Unit"), 0, wxALL, 5);
+    buttons->Add(new wxButton(this, ID_REPL_ADD, "Add Unit..."), 0, wxALL, 5);
+    buttons->Add(new wxButton(this, wxID_CANCEL, "Close"), 0, wxALL, 5);
+    top->Add(buttons, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
+    SetSizer(top);
+    top->SetSizeHints(this);
     CentreOnParent();
 }
 
 ReplDlg::~ReplDlg() = default;
+
+void ReplDlg::ShowInfo(const wxString &text) {
+    info->SetLabel(text);
+    // The window grows for a unit text wider than it, and otherwise stays
+    // as it is from pick to pick.
+    const wxSize need = GetSizer()->GetMinSize(), have = GetClientSize();
+    if (need.x > have.x || need.y > have.y)
+        GetSizer()->SetSizeHints(this);
+    Layout();
+}
 
 void ReplDlg::OnInitDialog(wxInitDialogEvent &) {
     const char *side = CurrentPlayer == SIDE_AXIS ? "Axis" : CurrentPlayer == SIDE_ALLIED ? "Allied" : "Neutral";
@@ -156,7 +181,7 @@ void ReplDlg::OnLeftDown(wxMouseEvent &event) {
     char text[COUNTER_TEXT_SIZE] = "";
     if (Counter *k = PoolUnit(airPool, selected))
         k->GetLongText(text, 0);
-    info->SetLabel(wxString(text, wxConvISO8859_1));
+    ShowInfo(wxString(text, wxConvISO8859_1));
     const wxRect area(0, 0, REPL_GRID_WIDTH, 370);
     Refresh(true, &area);
 }
@@ -181,7 +206,7 @@ void ReplDlg::OnDeleteUnit(wxCommandEvent &) {
         return;
     delete pool->RemoveAt(selected);
     selected = -1;
-    info->SetLabel("");
+    ShowInfo("");
     UpdateScrollbar();
     Refresh();
 }

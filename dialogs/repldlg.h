@@ -63,6 +63,8 @@ class ReplDlg : public wxDialog {
     void OnLeftDown(wxMouseEvent &event);
     void OnInitDialog(wxInitDialogEvent &event);
     void OnPaint(wxPaintEvent &event);
+    // The picked unit's text under the grid.
+    void ShowInfo(const wxString &text);
     // Says once per window that an entry had no counter.
     void ReportDamagedEntry();
 

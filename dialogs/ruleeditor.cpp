@@ -9,7 +9,11 @@
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
 #include <wx/sizer.h>
+#include <wx/settings.h>
 #include <wx/stattext.h>
+
+#include <algorithm>
+#include <string>
 
 #include <cstdio>
 
@@ -18,7 +22,17 @@
 
 namespace {
 
-// Rule texts are the program's bytes.
+// The widths the columns had for the other toolkit's font: the least they
+// get.
+const int RULE_COLUMN_WIDTH = 315, VALUE_COLUMN_WIDTH = 195;
+// The rule list's size then: the least it gets, the columns may widen it.
+const int RULE_LIST_WIDTH = 510, RULE_LIST_HEIGHT = 430;
+// Room a list cell leaves round its text.
+const int RULE_CELL_MARGIN = 12;
+
+int RuleCellWidth(wxWindow *list, const char *text) {
+    return list->GetTextExtent(Latin1(text)).x + RULE_CELL_MARGIN;
+}
 
 }  // namespace
 
@@ -35,7 +49,8 @@ RuleEditor::RuleEditor(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Rule Edit
              0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
 
     auto *lists = new wxBoxSizer(wxHORIZONTAL);
-    categoryList = new wxListCtrl(this, ID_RULE_CATEGORIES, wxDefaultPosition, wxSize(80, 430),
+    // As wide as the longest page name needs.
+    categoryList = new wxListCtrl(this, ID_RULE_CATEGORIES, wxDefaultPosition, wxSize(-1, 430),
                                   wxLC_ICON | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
     images = new wxImageList(20, 20, true, RULE_PAGES);
     for (const char *const *picture : {globe_xpm, swords_xpm, rule_tank_xpm, rule_gun_xpm, plane_xpm, ship_xpm, tanks_xpm})
@@ -45,10 +60,10 @@ RuleEditor::RuleEditor(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Rule Edit
         categoryList->InsertItem(page, RulePageNames[page], page);
     lists->Add(categoryList, 0, wxALL, 5);
 
-    ruleList = new wxListCtrl(this, ID_RULE_LIST, wxDefaultPosition, wxSize(510, 430),
+    ruleList = new wxListCtrl(this, ID_RULE_LIST, wxDefaultPosition, wxSize(RULE_LIST_WIDTH, RULE_LIST_HEIGHT),
                               wxLC_REPORT | wxLC_SINGLE_SEL | wxBORDER_SUNKEN);
-    ruleList->AppendColumn("Rule", wxLIST_FORMAT_LEFT, 315);
-    ruleList->AppendColumn("Value", wxLIST_FORMAT_LEFT, 195);
+    ruleList->AppendColumn("Rule", wxLIST_FORMAT_LEFT, RULE_COLUMN_WIDTH);
+    ruleList->AppendColumn("Value", wxLIST_FORMAT_LEFT, VALUE_COLUMN_WIDTH);
     lists->Add(ruleList, 0, wxALL, 5);
     top->Add(lists, 0, wxALIGN_CENTRE_HORIZONTAL | wxALL, 5);
 
@@ -136,7 +151,35 @@ const char *RuleEditor::GetValueText(int entry) const {
     }
 }
 
-void RuleEditor::OnInitDialog(wxInitDialogEvent &) { ShowCategory(0); }
+void RuleEditor::FitColumns() {
+    // Wide enough for every rule text and every value it can show, whatever
+    // page is chosen.
+    int ruleWidth = RULE_COLUMN_WIDTH, valueWidth = VALUE_COLUMN_WIDTH;
+    for (int i = 0; i < entryCount; ++i) {
+        const RuleEntry &e = entries[i];
+        ruleWidth = std::max(ruleWidth, RuleCellWidth(ruleList, e.text));
+        valueWidth = std::max(valueWidth, RuleCellWidth(ruleList, GetValueText(i)));
+        for (int k = 0; k < e.optionCount; ++k)
+            valueWidth = std::max(valueWidth, RuleCellWidth(ruleList, e.options[k].label));
+        if (e.kind == RULE_NUMBER)
+            for (int v : {e.min, e.max})
+                valueWidth = std::max(valueWidth, RuleCellWidth(ruleList, std::to_string(v).c_str()));
+    }
+    ruleList->SetColumnWidth(0, ruleWidth);
+    ruleList->SetColumnWidth(1, valueWidth);
+    // The list a little wider than its columns, for its frame and a
+    // vertical scroll bar.
+    const int frame = ruleList->GetSize().x - ruleList->GetClientSize().x;
+    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, ruleList);
+    const int listWidth = std::max(ruleWidth + valueWidth + frame + scrollBar, RULE_LIST_WIDTH);
+    ruleList->SetMinSize(wxSize(listWidth, RULE_LIST_HEIGHT));
+    RefitDialog(this);
+}
+
+void RuleEditor::OnInitDialog(wxInitDialogEvent &) {
+    FitColumns();
+    ShowCategory(0);
+}
 
 void RuleEditor::OnCategorySelected(wxListEvent &event) { ShowCategory((int)event.GetIndex()); }
 

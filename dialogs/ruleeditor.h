@@ -62,6 +62,9 @@ class RuleEditor : public wxDialog {
 
   private:
     RuleEntry *AddEntry(int page, const char *text, int *target, RuleKind kind);
+    // The columns as wide as the texts of every entry, the dialog fitted to
+    // them.
+    void FitColumns();
     // The entry's new value; false when the user kept the old one.
     bool AskValue(const RuleEntry &entry, int &value);
 

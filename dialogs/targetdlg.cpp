@@ -7,6 +7,12 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+namespace {
+
+const wxSize TargetListRoom(200, 100);
+
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(TargetDlg, wxDialog)
     EVT_INIT_DIALOG(TargetDlg::OnInitDialog)
 wxEND_EVENT_TABLE()
@@ -15,7 +21,10 @@ TargetDlg::TargetDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Select targ
     auto *top = new wxBoxSizer(wxVERTICAL);
     top->Add(new wxStaticText(this, wxID_ANY, "Select target from the list below"), 0, wxALL, 5);
     const wxString placeholder[1] = {"ListItem"};
-    list = new wxListBox(this, ID_TARGET_LIST, wxDefaultPosition, wxSize(200, 100), 1, placeholder, wxLB_SINGLE);
+    // As wide as its longest entry and at least as big as the space the
+    // list always had; the rows come when the dialog opens.
+    list = new wxListBox(this, ID_TARGET_LIST, wxDefaultPosition, wxDefaultSize, 1, placeholder, wxLB_SINGLE);
+    list->SetMinSize(TargetListRoom);
     top->Add(list, 0, wxALL, 5);
     AddButtonRow(this, top);
     FinishDialogLayout(this, top, false);
@@ -35,6 +44,10 @@ void TargetDlg::OnInitDialog(wxInitDialogEvent &) {
     }
     if (count > 0)
         list->SetSelection(0);
+    wxSize room = list->GetBestSize();
+    room.IncTo(TargetListRoom);
+    list->SetMinSize(room);
+    RefitDialog(this, false);
 }
 
 void TargetDlg::StoreSelection() { selection = list->GetSelection(); }

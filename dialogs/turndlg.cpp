@@ -10,6 +10,8 @@
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 
+#include <algorithm>
+
 TurnDlgRecord TurnDlgData;
 
 namespace {
@@ -54,16 +56,20 @@ TurnDlg::TurnDlg(wxWindow *parent) : wxDialog(parent, wxID_ANY, "Time Jump") {
     auto *grid = new wxFlexGridSizer(2);
 
     AddGridLabel(inBox, grid, "Year", 5);
-    yearField = new wxComboBox(inBox, wxID_ANY, "", wxDefaultPosition, wxSize(80, -1), Entries(YearEntries),
+    // Lists as wide as their longest entry.
+    yearField = new wxComboBox(inBox, wxID_ANY, "", wxDefaultPosition, wxDefaultSize, Entries(YearEntries),
                                wxCB_DROPDOWN);
+    // Wide enough for any year a scenario may give as well.
+    const wxSize yearRoom = yearField->GetSizeFromTextSize(yearField->GetTextExtent("-32768").x);
+    yearField->SetMinSize(wxSize(std::max(yearRoom.x, yearField->GetBestSize().x), -1));
     grid->Add(yearField, 0, wxALL, 5);
-    monthList = AddGridList(inBox, grid, "Month", wxID_ANY, 80, 5);
+    monthList = AddGridList(inBox, grid, "Month", wxID_ANY, wxDefaultCoord, 5);
     monthList->Append(Entries(MonthNames));
-    turnList = AddGridList(inBox, grid, "Turn", wxID_ANY, 80, 5);
+    turnList = AddGridList(inBox, grid, "Turn", wxID_ANY, wxDefaultCoord, 5);
     turnList->Append(Entries(TurnEntries));
-    playerList = AddGridList(inBox, grid, "Player", wxID_ANY, 80, 5);
+    playerList = AddGridList(inBox, grid, "Player", wxID_ANY, wxDefaultCoord, 5);
     playerList->Append(Entries(PlayerEntries));
-    phaseList = AddGridList(inBox, grid, "Phase", wxID_ANY, 100, 5);
+    phaseList = AddGridList(inBox, grid, "Phase", wxID_ANY, wxDefaultCoord, 5);
     phaseList->Append(Entries(StartPhaseEntries));
     // The controls have no ids of their own: their names tell them apart.
     yearField->SetName("Year");
@@ -105,6 +111,8 @@ void TurnDlg::OnInitDialog(wxInitDialogEvent &) {
     for (int p = PHASE_INITIAL; p <= PHASE_EXPLOITATION; ++p)
         phaseList->Append(PhaseNames[p]);
     ShowEntry(phaseList, shown.phase - PHASE_INITIAL);
+    // The full list of phases holds longer names than the one built with.
+    RefitDialog(this);
     DialogActive = 1;
 }
 

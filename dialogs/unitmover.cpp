@@ -8,6 +8,9 @@
 #include <wx/sizer.h>
 #include <wx/statline.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 wxBEGIN_EVENT_TABLE(MoveUnits, wxDialog)
     EVT_INIT_DIALOG(MoveUnits::OnInitDialog)
     EVT_BUTTON(UM_EAST, MoveUnits::OnEast)
@@ -23,8 +26,21 @@ wxEND_EVENT_TABLE()
 
 namespace {
 
+// A direction button as small as its label allows: GTK shows no label at
+// all on a button narrower than its padding.
 wxButton *Small(wxWindow *parent, int id, const char *label) {
-    return new wxButton(parent, id, label, wxDefaultPosition, wxSize(30, -1));
+    return new wxButton(parent, id, label, wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+}
+
+// The direction buttons all as wide as the widest, and never narrower than
+// the panel's 30 pixels, so that the rows line up like the hexes round the
+// stack.
+void SameWidth(std::initializer_list<wxWindow *> buttons) {
+    int width = 30;
+    for (wxWindow *b : buttons)
+        width = std::max(width, b->GetBestSize().x);
+    for (wxWindow *b : buttons)
+        b->SetMinSize(wxSize(width, -1));
 }
 
 }  // namespace
@@ -35,20 +51,25 @@ MoveUnits::MoveUnits(wxWindow *parent, MyMap *map)
       map(map) {
     auto *top = new wxBoxSizer(wxVERTICAL);
 
+    wxButton *northwest = Small(this, UM_NORTHWEST, "NW"), *northeast = Small(this, UM_NORTHEAST, "NE");
+    wxButton *west = Small(this, UM_WEST, "W"), *home = Small(this, UM_HOME, "Hm"), *east = Small(this, UM_EAST, "E");
+    wxButton *southwest = Small(this, UM_SOUTHWEST, "SW"), *southeast = Small(this, UM_SOUTHEAST, "SE");
+    SameWidth({northwest, northeast, west, home, east, southwest, southeast});
+
     auto *north = new wxBoxSizer(wxHORIZONTAL);
-    north->Add(Small(this, UM_NORTHWEST, "NW"), 0, wxTOP | wxLEFT, 5);
-    north->Add(Small(this, UM_NORTHEAST, "NE"), 0, wxTOP | wxRIGHT, 5);
+    north->Add(northwest, 0, wxTOP | wxLEFT, 5);
+    north->Add(northeast, 0, wxTOP | wxRIGHT, 5);
     top->Add(north, 0, wxALIGN_CENTER_HORIZONTAL);
 
     auto *middle = new wxBoxSizer(wxHORIZONTAL);
-    middle->Add(Small(this, UM_WEST, "W"), 0, wxLEFT, 5);
-    middle->Add(Small(this, UM_HOME, "Hm"), 0, 0, 0);
-    middle->Add(Small(this, UM_EAST, "E"), 0, wxRIGHT, 5);
+    middle->Add(west, 0, wxLEFT, 5);
+    middle->Add(home, 0, 0, 0);
+    middle->Add(east, 0, wxRIGHT, 5);
     top->Add(middle, 0, wxALIGN_CENTER_HORIZONTAL);
 
     auto *south = new wxBoxSizer(wxHORIZONTAL);
-    south->Add(Small(this, UM_SOUTHWEST, "SW"), 0, wxLEFT, 5);
-    south->Add(Small(this, UM_SOUTHEAST, "SE"), 0, wxRIGHT, 5);
+    south->Add(southwest, 0, wxLEFT, 5);
+    south->Add(southeast, 0, wxRIGHT, 5);
     top->Add(south, 0, wxALIGN_CENTER_HORIZONTAL);
 
     top->Add(new wxStaticLine(this, wxID_ANY, wxDefaultPosition, wxSize(100, -1)), 0,

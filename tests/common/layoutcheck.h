@@ -11,10 +11,12 @@
 
 // One fault a line: the control (class, id and label or value) and what is
 // wrong with it. Empty when the window is laid out cleanly. Hidden controls
-// (and everything inside a hidden window) are not judged.
+// (and everything inside a hidden window) are not judged, nor the parts a
+// control is made of; a report list's columns are judged by their cells'
+// texts.
 std::vector<std::string> LayoutFaults(wxWindow *top);
 
 // The width a control needs to show its present text whole: the text's
-// extent plus the control's own frame (for a text field, what GTK adds
-// around the text). 0 for controls whose text the best size already covers.
+// extent plus the control's own frame (for a text field or a combo box,
+// what GTK adds around the text). Other controls: their best width.
 int NeededTextWidth(wxWindow *control);

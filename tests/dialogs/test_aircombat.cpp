@@ -76,9 +76,17 @@ TEST_F(AirCombatDlgTest, LayoutOfA400By400ClientArea) {
     EXPECT_EQ(180, e.x);
     EXPECT_EQ(210, e.y);
     EXPECT_EQ(150, e.height);
-    EXPECT_EQ(wxPoint(210, 370), d.FindWindow(ID_AIR_COMBAT_CANCEL)->GetPosition());
-    EXPECT_EQ(wxPoint(120, 370), d.FindWindow(ID_AIR_COMBAT_OK)->GetPosition());
-    EXPECT_EQ(wxPoint(20, 350), d.FindWindow(ID_AIR_COMBAT_TEXT)->GetPosition());
+    // The buttons side by side in the middle, under the areas and inside
+    // the client area whatever the toolkit's button height.
+    const wxRect ok = d.FindWindow(ID_AIR_COMBAT_OK)->GetRect(), cancel = d.FindWindow(ID_AIR_COMBAT_CANCEL)->GetRect();
+    EXPECT_EQ(ok.y, cancel.y);
+    EXPECT_LT(ok.GetRight(), 200);
+    EXPECT_GT(cancel.x, 200);
+    EXPECT_GE(ok.y, i.y + i.height);
+    EXPECT_LT(ok.GetBottom(), 400);
+    EXPECT_LT(cancel.GetBottom(), 400);
+    EXPECT_EQ(20, d.FindWindow(ID_AIR_COMBAT_TEXT)->GetPosition().x);
+    EXPECT_LT(d.FindWindow(ID_AIR_COMBAT_TEXT)->GetRect().GetBottom(), ok.y);
 }
 
 TEST_F(AirCombatDlgTest, CellsAndHitTests) {

@@ -22,6 +22,7 @@
 #include "model/nationalities.h"
 #include "model/pts.h"
 #include "model/ship.h"
+#include "tests/dialogs/layoutexpect.h"
 #include "tests/dialogs/unitdlgfixture.h"
 
 #include <wx/button.h>
@@ -53,10 +54,6 @@ const char *ShownValuesName(ShownValues v) { return v == ShownValues::Typical ? 
 // A name of the longest length its table keeps (31 characters).
 const char *const LayoutLongTypeName = "Heavy Motorized Antitank Bttn.X";
 const char *const LayoutLongNationalityName = "Royal Netherlands East Indies A";
-
-template <std::size_t N> void PutLayoutText(char (&field)[N], const char *text) {
-    std::snprintf(field, N, "%s", text);
-}
 
 // The same text into several number fields of a record (all char[255]).
 const std::size_t LayoutRecordText = 255;
