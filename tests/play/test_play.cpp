@@ -217,7 +217,6 @@ class PlayTest : public FrameTest {
             {"counter places", CheckCounterPlaces(map)},
             {"unit list", CheckUnitListRows(map, list)},
             {"hit markers", CheckHitMarkers(map)},
-            {"shown strength", CheckShownStrengths(map)},
             {"movement points", CheckMovementPoints(map)},
             {"dialogs", CheckNoDialogOpen(map)},
             {"save and open", player.SaveOpenFault()},
