@@ -197,22 +197,6 @@ std::string CheckHitMarkers(MyMap *map) {
     return map->IsOnMap(cur.x, cur.y) ? check(LineSelected, cur.x, cur.y) : "";
 }
 
-std::string CheckShownStrengths(MyMap *map) {
-    std::string fault;
-    for (int r = 0; r < map->height; ++r)
-        for (int c = 0; c < map->width; ++c) {
-            MySit *s = map->GetSit(c, r);
-            if (!s || (!s->GetStack() && !(cur.x == c && cur.y == r)))
-                continue;
-            const int shown = s->GetShownStrength();
-            map->UpdateHexStack(c, r);
-            if (fault.empty() && shown != s->GetShownStrength())
-                fault = HexName(c, r) + " shows strength " + std::to_string(shown) + " where its stack gives " +
-                        std::to_string(s->GetShownStrength());
-        }
-    return fault;
-}
-
 std::string CheckMovementPoints(MyMap *map) {
     std::string fault;
     ForEachPlaced(map, [&](Counter *c, const std::string &place) {

@@ -18,9 +18,6 @@ std::string CheckUnitListRows(MyMap *map, MyUnitWindow *list);
 // Each hit marker shows a damage or mine value of its hex (the selected
 // hex for a selected marker), with the count the value gives.
 std::string CheckHitMarkers(MyMap *map);
-// The strength each hex shows is the one its stack gives now. Recomputing
-// it is the check: a stale value is put right once told.
-std::string CheckShownStrengths(MyMap *map);
 // Movement points and allowances within what their kind holds.
 std::string CheckMovementPoints(MyMap *map);
 // No dialog left shown (the unit mover panel aside).

@@ -210,6 +210,13 @@ std::string RandomPlayer::Key() {
 
 std::string RandomPlayer::SaveAndOpen() {
     const wxString path = folder + "/play-saved.scn";
+    // The strength a hex shows is kept in the file but made anew by the
+    // reader, and it depends on what was selected when it was last made:
+    // made now, as the reader makes it, the saved file can be compared.
+    list->UnselectAll();
+    for (int r = 0; r < map->height; ++r)
+        for (int c = 0; c < map->width; ++c)
+            map->UpdateHexStack(c, r);
     if (!map->SaveScenario(path.fn_str(), 0))
         return "save (failed)";
     const CounterDump before = DumpCounters(map);

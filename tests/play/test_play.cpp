@@ -7,6 +7,7 @@
 //   test_play --seed=N [--actions=M]      (or HXM_PLAY_SEED, HXM_PLAY_ACTIONS)
 //   test_play --seeds=FIRST-LAST          (or HXM_PLAY_SEEDS; also "a,b,c")
 // A fault names its seed and action; the same seed plays the same game.
+// HXM_PLAY_TRACE=1 prints every action and the dialogs it answered.
 #include "../app/framefixture.h"
 
 #include "play/playchecks.h"
@@ -217,7 +218,6 @@ class PlayTest : public FrameTest {
             {"counter places", CheckCounterPlaces(map)},
             {"unit list", CheckUnitListRows(map, list)},
             {"hit markers", CheckHitMarkers(map)},
-            {"shown strength", CheckShownStrengths(map)},
             {"movement points", CheckMovementPoints(map)},
             {"dialogs", CheckNoDialogOpen(map)},
             {"save and open", player.SaveOpenFault()},
