@@ -9,26 +9,14 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-namespace {
-
-// The frame GTK measures is that of an entry without focus; the focused
-// entry's frame is a pixel wider.
-const int FocusFrameRoom = 2;
-
-void SetFieldWidthFor(wxTextCtrl *field, const wxString &text) {
-    const int width = field->GetSizeFromTextSize(field->GetTextExtent(text).x).x + FocusFrameRoom;
-    field->SetMinSize(wxSize(width, -1));
-    field->SetSize(width, -1);
-}
-
-}  // namespace
-
 void FitFieldTo(wxTextCtrl *field, const char *longest) {
     const wxString text = wxString::FromAscii(longest);
-    SetFieldWidthFor(field, text);
+    WidenFieldFor(field, text);
+    field->SetSize(field->GetMinSize().x, -1);
     // GTK gives an entry its whole frame only once its window is shown; the
     // frame measured before is some pixels short. Fit the field and its
-    // dialog again then, before the init handler fills the dialog.
+    // dialog again then. Only wider: an init handler may already have
+    // widened the field for a longer text than `longest`.
     wxWindow *top = wxGetTopLevelParent(field);
     if (!top)
         return;
@@ -36,7 +24,7 @@ void FitFieldTo(wxTextCtrl *field, const char *longest) {
         event.Skip();
         if (!event.IsShown())
             return;
-        SetFieldWidthFor(field, text);
+        WidenFieldFor(field, text);
         if (auto *dlg = dynamic_cast<wxDialog *>(top))
             RefitDialog(dlg, false);
     });

@@ -105,7 +105,10 @@ void FinishDialogLayout(wxDialog *dlg, wxSizer *top, bool centre) {
 }
 
 void WidenFieldFor(wxTextCtrl *field, const wxString &text) {
-    const int width = field->GetSizeFromTextSize(field->GetTextExtent(text).x).x;
+    // The frame GTK measures is that of an entry without focus; the focused
+    // entry's frame is a pixel wider.
+    const int focusFrameRoom = 2;
+    const int width = field->GetSizeFromTextSize(field->GetTextExtent(text).x).x + focusFrameRoom;
     if (width > field->GetMinSize().x)
         field->SetMinSize(wxSize(width, -1));
 }

@@ -292,3 +292,17 @@ TEST_F(LayoutPlayTest, RulePromptsShowTheirTextWhole) {
 }
 
 }  // namespace
+
+// GTK may tell a dialog it is shown after its init handler has widened a
+// field for a long text: fitting the field again then must not narrow it.
+TEST_F(LayoutPlayTest, ShowingAfterTheInitHandlerKeepsAWidenedField) {
+    auto *d = new Die2Dlg(frame);
+    d->SetDescription("Bf109E4abc 15HF15 15-15 ABCD fires Spitfire5 15HF15 15-15 ABCD");
+    d->InitDialog();
+    wxShowEvent shown(d->GetId(), true);
+    shown.SetEventObject(d);
+    d->GetEventHandler()->ProcessEvent(shown);
+    for (const std::string &fault : LayoutFaults(d))
+        ADD_FAILURE() << fault;
+    d->Destroy();
+}
